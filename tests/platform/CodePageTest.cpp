@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/platform/ScopedEnv.h"
+#include "tests/ScopedEnv.h"
 
 namespace trelio {
 namespace {
