@@ -1,5 +1,6 @@
 #include "app/platform/IniFile.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "app/platform/AsciiCase.h"
@@ -26,17 +27,23 @@ std::string LowerName(std::string_view name) {
   return s;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
 struct Line {
   size_t begin;
-  size_t end;   // end of the content, before "\n" or "\r\n"
+  size_t end;   // end of the content, before "\r\n", "\n" or "\r"
   size_t next;  // start of the following line
 };
 
+// Lines end at CR LF, LF or CR alone, as the Windows profile functions read
+// them.
 Line LineAt(const std::string& text, size_t pos) {
-  const size_t nl = text.find('\n', pos);
-  Line line{pos, nl == npos ? text.size() : nl, nl == npos ? text.size() : nl + 1};
-  if (line.end > pos && text[line.end - 1] == '\r') --line.end;
-  return line;
+  const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+  size_t next = end;
+  if (next < text.size()) next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+  return {pos, end, next};
 }
 
 size_t SkipBlanks(const std::string& text, size_t pos, size_t end) {
@@ -151,7 +158,7 @@ void IniFile::Index() {
   sections_.clear();
   byName_.clear();
   size_t open = npos;  // sections_ entry whose body is still running
-  for (size_t pos = 0; pos < text_.size();) {
+  for (size_t pos = ContentBegin(); pos < text_.size();) {
     const Line line = LineAt(text_, pos);
     std::string_view name;
     if (HeaderName(text_, line, name)) {
@@ -215,9 +222,20 @@ int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
   return ReadProfileInteger(ReadString(section, key, ""), value) ? value : defaultValue;
 }
 
+size_t IniFile::ContentBegin() const {
+  return std::string_view(text_).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
+
+bool IniFile::LastLineEnded() const {
+  return text_.size() == ContentBegin() || IsLineEnd(text_.back());
+}
+
+// The line end of the file's first line: a file of mixed line ends goes on
+// with the one it began with; a file without any gets LF.
 std::string IniFile::LineBreak() const {
-  const size_t nl = text_.find('\n');
-  return nl != npos && nl > 0 && text_[nl - 1] == '\r' ? "\r\n" : "\n";
+  const size_t at = text_.find_first_of("\r\n", ContentBegin());
+  if (at == npos || text_[at] == '\n') return "\n";
+  return text_.compare(at, 2, "\r\n") == 0 ? "\r\n" : "\r";
 }
 
 void IniFile::Splice(size_t begin, size_t end, std::string_view with) {
@@ -246,7 +264,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   const Section* s = FindSection(section);
   if (s == nullptr) {
     const size_t oldSize = text_.size();
-    std::string add = oldSize > 0 && text_.back() != '\n' ? eol : std::string();
+    std::string add = LastLineEnded() ? std::string() : eol;
     const size_t header = oldSize + add.size();
     add += "[" + std::string(Trim(section)) + "]" + eol;
     const size_t body = oldSize + add.size();
@@ -274,7 +292,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     Splice(k.nameEnd, k.line.end, "=" + v);
   } else {
     const size_t at = k.afterLastKey;
-    std::string add = at == text_.size() && at > 0 && text_.back() != '\n' ? eol : std::string();
+    std::string add = at == text_.size() && !LastLineEnded() ? eol : std::string();
     add += std::string(keyName) + "=" + v + eol;
     Splice(at, at, add);
   }

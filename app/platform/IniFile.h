@@ -10,6 +10,9 @@
 //   last key of its section, or adds the section at the end of the file. A
 //   write of the value the key already holds leaves its line as the user wrote
 //   it. Every other byte of the file stays as it was.
+// - Lines end at CR LF, LF or CR alone; a written line ends as the file's
+//   first line does (LF in a new file). A UTF-8 byte-order mark at the start
+//   is skipped on reading and stays in the file.
 // - Text is 8-bit bytes throughout; any bytes load.
 #pragma once
 
@@ -84,6 +87,8 @@ class IniFile {
   KeyLine FindKey(const Section& section, std::string_view key) const;
   std::string_view ValueOf(const KeyLine& key) const;
   void Splice(size_t begin, size_t end, std::string_view with);
+  size_t ContentBegin() const;  // after a UTF-8 byte-order mark
+  bool LastLineEnded() const;
   std::string LineBreak() const;
 
   std::string path_;

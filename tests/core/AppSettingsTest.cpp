@@ -115,6 +115,39 @@ TEST(AppSettingsTest, HandEditedFileKeepsForeignLinesAndSettlesOnTheSecondRun) {
   EXPECT_EQ(ReadBytes(dir / "settings.ini"), first);
 }
 
+// Files as editors save them: classic Mac line ends, a UTF-8 byte-order mark.
+TEST(AppSettingsTest, EditorSavedFileKeepsTheWalletAddressAndItsForm) {
+  const struct {
+    std::string_view mark, eol;
+  } forms[] = {
+      {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
+  for (const auto& form : forms) {
+    const std::string eol(form.eol);
+    SCOPED_TRACE(testing::PrintToString(std::string(form.mark) + eol));
+    ScratchFolder dir;
+    WriteBytes(dir / "settings.ini", std::string(form.mark) + "[Addresses]" + eol +
+                                         "Bitcoin=user-bitcoin-address" + eol + "[Interface]" +
+                                         eol + "Language=ru" + eol);
+    const AppSettings s = ReadAppSettings(IniFile::Load(dir / "settings.ini"), kFullHd);
+    EXPECT_EQ(s.addresses[CoinNamed("Bitcoin")], "user-bitcoin-address");
+    EXPECT_EQ(s.language, "ru");
+    ASSERT_TRUE(SaveAppSettings(dir / "settings.ini", s).ok());
+
+    const std::string written = ReadBytes(dir / "settings.ini");
+    EXPECT_TRUE(written.starts_with(std::string(form.mark) + "[Addresses]" + eol +
+                                    "Bitcoin=user-bitcoin-address" + eol));
+    EXPECT_EQ(written.find("[Addresses]"), written.rfind("[Addresses]"));
+    EXPECT_EQ(written.find("[Interface]"), written.rfind("[Interface]"));
+    std::string withoutLineEnds = written;  // no line end of another form
+    for (size_t at; (at = withoutLineEnds.find(eol)) != std::string::npos;)
+      withoutLineEnds.erase(at, eol.size());
+    EXPECT_EQ(withoutLineEnds.find_first_of("\r\n"), std::string::npos);
+    const AppSettings again = ReadAppSettings(IniFile::Load(dir / "settings.ini"), kFullHd);
+    EXPECT_EQ(again.addresses[CoinNamed("Bitcoin")], "user-bitcoin-address");
+    EXPECT_EQ(SettingsFileBytes(written, again), written);
+  }
+}
+
 TEST(AppSettingsTest, FirstStartShowsTheDefaultTabsAndWritesAllKeys) {
   const AppSettings s = ReadText("");
   const std::vector<std::string_view> shown = {"Bitcoin",      "Litecoin", "Dash",

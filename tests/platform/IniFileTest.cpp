@@ -30,6 +30,23 @@ std::string WithLineBreak(std::string text, std::string_view eol) {
   return out;
 }
 
+constexpr std::string_view kMark = "\xEF\xBB\xBF";
+
+// The forms an editor saves a file in: a line end, with or without a UTF-8
+// byte-order mark.
+struct LineEnds {
+  const char* name;
+  std::string_view eol;
+  bool marked;
+  std::string Of(const std::string& text) const {
+    return (marked ? std::string(kMark) : std::string()) + WithLineBreak(text, eol);
+  }
+};
+constexpr LineEnds kLineEnds[] = {
+    {"LF", "\n", false},      {"CRLF", "\r\n", false},      {"CR", "\r", false},
+    {"mark, LF", "\n", true}, {"mark, CRLF", "\r\n", true}, {"mark, CR", "\r", true},
+};
+
 constexpr std::string_view kReadFixture =
     "; a comment before any section\n"
     "Early=before any section\n"
@@ -75,12 +92,60 @@ TEST(IniFileTest, ReadsValuesByTheProfileRules) {
       {"Broken", "Name", "<default>"},
       {"Gamma", "Name", "<default>"},
   };
-  for (std::string_view eol : {"\n", "\r\n"}) {
-    const IniFile ini = IniFile::FromBytes(WithLineBreak(std::string(kReadFixture), eol));
+  for (const LineEnds& form : kLineEnds) {
+    const IniFile ini = IniFile::FromBytes(form.Of(std::string(kReadFixture)));
     for (const Case& c : cases)
       EXPECT_EQ(ini.ReadString(c.section, c.key, "<default>"), c.expected)
-          << c.section << "/" << c.key << (eol.size() == 2 ? " (CRLF)" : " (LF)");
+          << c.section << "/" << c.key << " (" << form.name << ")";
   }
+}
+
+TEST(IniFileTest, WritesKeepTheLineEndsAndByteOrderMarkOfTheFile) {
+  const std::string before =
+      "[Addresses]\n"
+      "Bitcoin = 1BoatSLRHtKNngkdXEeobR76b53LETtpyT\n"
+      "; the user's note  \n"
+      "\n"
+      "[Interface]\n"
+      "Width=960\n"
+      "Language = en";
+  const std::string after =
+      "[Addresses]\n"
+      "Bitcoin = 1BoatSLRHtKNngkdXEeobR76b53LETtpyT\n"
+      "Litecoin=L\n"
+      "; the user's note  \n"
+      "\n"
+      "[Interface]\n"
+      "Width=1024\n"
+      "Language = en\n"
+      "Page=3\n"
+      "[List]\n"
+      "Order=1\n";
+  for (const LineEnds& form : kLineEnds) {
+    IniFile ini = IniFile::FromBytes(form.Of(before));
+    EXPECT_EQ(ini.ReadString("Addresses", "Bitcoin", ""), "1BoatSLRHtKNngkdXEeobR76b53LETtpyT")
+        << form.name;
+    EXPECT_EQ(ini.ReadInteger("Interface", "Width", 0), 960) << form.name;
+    ini.WriteString("Addresses", "Litecoin", "L");
+    ini.WriteInteger("Interface", "Width", 1024);
+    ini.WriteString("Interface", "Language", "en");
+    ini.WriteString("Interface", "Page", "3");
+    ini.WriteInteger("List", "Order", 1);
+    EXPECT_EQ(ini.Bytes(), form.Of(after)) << form.name;
+    const IniFile again = IniFile::FromBytes(ini.Bytes());
+    EXPECT_EQ(again.ReadString("Addresses", "Bitcoin", ""), "1BoatSLRHtKNngkdXEeobR76b53LETtpyT")
+        << form.name;
+    EXPECT_EQ(again.ReadInteger("Interface", "Page", 0), 3) << form.name;
+  }
+
+  // A mark alone is an empty file; mixed line ends go on as the first line.
+  IniFile marked = IniFile::FromBytes(std::string(kMark));
+  marked.WriteString("S", "K", "1");
+  EXPECT_EQ(marked.Bytes(), std::string(kMark) + "[S]\nK=1\n");
+  IniFile mixed = IniFile::FromBytes("[S]\rA=1\nB=2\r\n");
+  mixed.WriteString("S", "C", "3");
+  mixed.WriteString("T", "D", "4");
+  EXPECT_EQ(mixed.Bytes(), "[S]\rA=1\nB=2\r\nC=3\r[T]\rD=4\r");
 }
 
 TEST(IniFileTest, CutsValuesAfterRemovingQuotes) {

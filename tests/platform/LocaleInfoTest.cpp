@@ -122,5 +122,36 @@ TEST(LocaleInfoTest, DefaultAnsiCodePageOfLcid) {
   for (const auto& c : cases) EXPECT_EQ(LocaleDefaultAnsiCodePage(c.lcid), c.codePage) << c.lcid;
 }
 
+// What Windows' locale data answers for locales whose language alone does
+// not give it away; a module made on Windows holds texts in these.
+TEST(LocaleInfoTest, DefaultAnsiCodePageIsWindowsAnswer) {
+  const struct {
+    int lcid;
+    int codePage;
+  } cases[] = {
+      {1090, 1250},  // Turkmen
+      {1152, 1256},  // Uyghur
+      {1124, 1252},  // Filipino
+      {1077, 1252},  // Zulu
+      {1076, 1252},  // Xhosa
+      {1074, 1252},  // Tswana
+      {1128, 1252},  // Hausa
+      {1130, 1252},  // Yoruba
+      {1136, 1252},  // Igbo
+      {1159, 1252},  // Kinyarwanda
+      {1160, 1252},  // Wolof
+      {1083, 1252},  // Northern Sami
+      {1070, 1252},  // Upper Sorbian
+      {2094, 1252},  // Lower Sorbian
+      {1135, 1252},  // Greenlandic
+      {1156, 1252},  // Alsatian
+      {2128, 0},     // Mongolian in its traditional script
+      {1104, 1251},  // Mongolian in Cyrillic
+      {1033, 1252},
+      {1049, 1251},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LocaleDefaultAnsiCodePage(c.lcid), c.codePage) << c.lcid;
+}
+
 }  // namespace
 }  // namespace trelio
