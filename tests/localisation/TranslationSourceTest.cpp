@@ -74,14 +74,14 @@ TEST(TranslationSource, PackedRecordsReadBack) {
       "Form1-Caption\tTrelio\t\xD0\x9A\n"
       "StatusBar1-Panels<0>.Text-note\t\t\"\"\n");
   const Blob table = ClassTableBlob("TFORM1", s.classes.at("TFORM1"));
-  const std::vector<LcfEntry> ru = ReadLcfClassTable(table, 1);
+  const LcfClassTable ru = ReadLcfClassTable(table, 1);
   ASSERT_EQ(ru.size(), 2u);
   EXPECT_EQ(ru[0].component, "StatusBar1");
   EXPECT_EQ(ru[0].path, "Panels<0>.Text");
   EXPECT_TRUE(ru[0].hasTranslation);
   EXPECT_EQ(ru[0].text, u"");
   EXPECT_EQ(ru[1].text, u"\u041A");
-  const std::vector<LcfEntry> en = ReadLcfClassTable(table, 0);
+  const LcfClassTable en = ReadLcfClassTable(table, 0);
   EXPECT_FALSE(en[0].hasTranslation);
   EXPECT_EQ(en[1].text, u"Trelio");
 
