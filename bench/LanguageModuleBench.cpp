@@ -1,14 +1,19 @@
 // Reading a class table of a language module: a crafted table whose index
 // pairs all point at one large entry, against a table of the same size whose
-// pairs each have an entry of their own. The crafted one may cost no more
-// than its bytes.
+// pairs each have an entry of their own. Opening a module: a crafted one whose
+// directory entries all name one long string, against a module of the same
+// size whose entries each have a name of their own. The crafted ones may cost
+// no more than their bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "localisation/LcfRecords.h"
+#include "localisation/PeResources.h"
+#include "tests/localisation/PeImage.h"
 
 namespace {
 
@@ -62,7 +67,44 @@ void BM_ClassTableOfPairsSharingOneEntry(benchmark::State& state) {
   Read(state, table);
 }
 
+// 131,070 entries naming one string of 8,192 characters, about 1.06 MB.
+const std::vector<uint8_t>& ModuleOfOneSharedName() {
+  static const std::vector<uint8_t> module =
+      test::RcDataModule({std::u16string(8192, u'N')}, std::vector<uint32_t>(131070, 0));
+  return module;
+}
+
+void Open(benchmark::State& state, const std::vector<uint8_t>& module) {
+  for (auto _ : state) benchmark::DoNotOptimize(PeModule::FromBytes(module));
+  state.SetBytesProcessed(state.iterations() * int64_t(module.size()));
+  state.counters["module_bytes"] = double(module.size());
+}
+
+// Baseline: entries with names of their own ("00000000", "00000001", ...) in
+// a module of the same size.
+void BM_OpenModuleOfDistinctNames(benchmark::State& state) {
+  static const std::vector<uint8_t> module = [] {
+    const size_t entries = ModuleOfOneSharedName().size() / (8 + 2 + 2 * 8);
+    std::vector<std::u16string> names;
+    std::vector<uint32_t> nameOf;
+    for (size_t i = 0; i < entries; ++i) {
+      char digits[9];
+      std::snprintf(digits, sizeof digits, "%08zX", i);
+      names.emplace_back(digits, digits + 8);
+      nameOf.push_back(uint32_t(i));
+    }
+    return test::RcDataModule(names, nameOf);
+  }();
+  Open(state, module);
+}
+
+void BM_OpenModuleOfEntriesSharingOneName(benchmark::State& state) {
+  Open(state, ModuleOfOneSharedName());
+}
+
 BENCHMARK(BM_ClassTableOfDistinctEntries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClassTableOfPairsSharingOneEntry)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenModuleOfDistinctNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenModuleOfEntriesSharingOneName)->Unit(benchmark::kMillisecond);
 
 }  // namespace

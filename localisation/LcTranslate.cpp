@@ -1,6 +1,8 @@
 #include "localisation/LcTranslate.h"
 
 #include <charconv>
+#include <set>
+#include <tuple>
 
 #include "app/platform/AsciiCase.h"
 #include "localisation/LcUnit.h"
@@ -148,10 +150,10 @@ bool TProps::LoadForm(int32_t column) {
 
 bool TProps::LoadClass(int32_t column, size_t chainIndex) {
   if (chainIndex > 0) LoadClass(column, chainIndex - 1);
-  const std::optional<std::vector<LcfEntry>> entries =
-      language_.ReadClassTable(chain_[chainIndex], column);
+  std::optional<LcfClassTable> entries = language_.ReadClassTable(chain_[chainIndex], column);
   if (!entries) return false;
-  for (const LcfEntry& entry : *entries)
+  tables_.push_back(std::move(*entries));
+  for (const LcfEntry& entry : tables_.back())
     Props.push_back(TProp{entry.component, entry.path, entry.text, entry.hasTranslation});
   return true;
 }
@@ -161,8 +163,19 @@ bool TLcf::ApplyToForm(LcForm& form, int32_t lcid) const {
   if (!language) return false;
   TProps props(*this, form);
   if (!props.LoadForm(language->column)) return false;
-  for (const TProp& prop : props.Props)
-    if (prop.HasTranslation) LcApplyEntry(prop, language->codePage, form);
+  // Index pairs may share one entry, and entries one key. Of the entries of
+  // one key only the last applied decides what its property holds, so only
+  // that one runs: pairs that share an entry cost one application.
+  std::set<std::tuple<const char*, size_t, const char*, size_t>> later;
+  std::vector<bool> last(props.Props.size());
+  for (size_t i = props.Props.size(); i-- > 0;) {
+    const TProp& p = props.Props[i];
+    last[i] =
+        p.HasTranslation &&
+        later.insert({p.Component.data(), p.Component.size(), p.Path.data(), p.Path.size()}).second;
+  }
+  for (size_t i = 0; i < props.Props.size(); ++i)
+    if (last[i]) LcApplyEntry(props.Props[i], language->codePage, form);
   return true;
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "localisation/LcfRecords.h"
+
 namespace trelio {
 
 class TLcf;
@@ -55,11 +57,12 @@ class LcForm : public LcObject {
   virtual std::vector<std::string> ClassChain() const = 0;
 };
 
-// One entry of a class table, read for the selected column.
+// One entry of a class table, read for the selected column: views into the
+// table, which its TProps holds.
 struct TProp {
-  std::string Component;
-  std::string Path;
-  std::u16string Text;
+  std::string_view Component;
+  std::string_view Path;
+  std::u16string_view Text;
   bool HasTranslation = false;
 };
 
@@ -80,6 +83,8 @@ class TProps {
   const TLcf& language_;
   LcForm& form_;
   std::vector<std::string> chain_;
+  // The tables the entries view.
+  std::vector<LcfClassTable> tables_;
 };
 
 // The next token of text from position up to the delimiter; the position

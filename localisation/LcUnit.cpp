@@ -97,8 +97,8 @@ std::string TLcf::TranslateResString(uint16_t id) const {
   return LcWideToCodePage(LoadOriginalString(id), CodePage);
 }
 
-std::optional<std::vector<LcfEntry>> TLcf::ReadClassTable(std::string_view className,
-                                                          int32_t column) const {
+std::optional<LcfClassTable> TLcf::ReadClassTable(std::string_view className,
+                                                  int32_t column) const {
   if (!module_) return std::nullopt;
   const std::optional<ResourceBytes> table = module_->FindRcData(className);
   if (!table) return std::nullopt;

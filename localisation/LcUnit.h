@@ -50,8 +50,8 @@ class TLcf {
   // The entries of a window class's table for a column, in visiting order;
   // nullopt when the module has no table of that class name (the name is
   // compared without regard to case). A table with no entries is present.
-  std::optional<std::vector<LcfEntry>> ReadClassTable(std::string_view className,
-                                                      int32_t column) const;
+  // It views the module's bytes: valid while the module stays open.
+  std::optional<LcfClassTable> ReadClassTable(std::string_view className, int32_t column) const;
 
   // Writes the texts of a language into a window and its components; false
   // when the language is not in the module or the window's own class has no

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace trelio {
 namespace {
@@ -58,17 +60,29 @@ std::optional<LcfHeader> ReadLcfHeader(ResourceBytes bytes, bool firstForm) {
   return header;
 }
 
-std::vector<LcfEntry> ReadLcfClassTable(ResourceBytes table, int32_t column) {
-  std::vector<LcfEntry> entries;
+LcfClassTable ReadLcfClassTable(ResourceBytes table, int32_t column) {
+  LcfClassTable result;
   const std::optional<int32_t> nameLength = Int32At(table, 0);
-  if (!nameLength || column < 0) return entries;
+  if (!nameLength || column < 0) return result;
   const int64_t countAt = 4 + int64_t(std::max(*nameLength, 0));
   const std::optional<int32_t> count = Int32At(table, countAt);
-  if (!count) return entries;
+  if (!count) return result;
   const int64_t indexBase = countAt + 4;
-  // Index pairs may share an entry, and each copies it: a table gives at most
-  // its own size in keys and texts, so no table costs more than its bytes.
+  const int64_t pairsInside = (int64_t(table.size()) - indexBase) / 8;
+  if (*count > 0 && pairsInside > 0)
+    result.entries_.reserve(size_t(std::min<int64_t>(*count, pairsInside)));
+  // Where a range lies, as a key of the ranges read.
+  auto place = [&](ResourceBytes range) {
+    return uint64_t(range.data() - table.data()) << 32 | uint64_t(range.size());
+  };
+  // The keys read, with where their first and second "-" lie; the texts read.
+  struct Split {
+    size_t dash, second;
+  };
+  std::unordered_map<uint64_t, Split> keysRead;
+  std::unordered_set<uint64_t> textsRead;
   int64_t budget = int64_t(table.size());
+  const auto* chars = reinterpret_cast<const char*>(table.data());
   for (int64_t i = int64_t(*count) - 1; i >= 0; --i) {
     // A pair past the record's end ends the table; Reserved is not read.
     if (!RangeAt(table, indexBase + 8 * i, 8)) break;
@@ -81,22 +95,40 @@ std::vector<LcfEntry> ReadLcfClassTable(ResourceBytes table, int32_t column) {
     const std::optional<ResourceBytes> key = RangeAt(table, entry + *keyOffset, *keyLength);
     if (!key) continue;
     const std::optional<ResourceBytes> textBytes = RangeAt(table, entry + *textOffset, *textLength);
-    budget -= int64_t(key->size()) + (textBytes ? int64_t(textBytes->size()) : 0);
+    const std::string_view keyText(chars + (key->data() - table.data()), key->size());
+    auto [split, newKey] = keysRead.try_emplace(place(*key));
+    if (newKey) {
+      budget -= int64_t(key->size());
+      split->second.dash = keyText.find('-');
+      split->second.second = split->second.dash == std::string_view::npos
+                                 ? std::string_view::npos
+                                 : keyText.find('-', split->second.dash + 1);
+    }
+    if (textBytes && textsRead.insert(place(*textBytes)).second)
+      budget -= int64_t(textBytes->size());
     if (budget < 0) break;
-    const std::string keyText(key->begin(), key->end());
-    const size_t dash = keyText.find('-');
-    if (dash == std::string::npos) continue;
-    const size_t second = keyText.find('-', dash + 1);
+    const auto [dash, second] = split->second;
+    if (dash == std::string_view::npos) continue;
     LcfEntry e;
     e.component = keyText.substr(0, dash);
-    e.path = keyText.substr(dash + 1, second == std::string::npos ? second : second - dash - 1);
+    e.path =
+        keyText.substr(dash + 1, second == std::string_view::npos ? second : second - dash - 1);
     if (textBytes) {
-      e.text = *TextAt(table, entry + *textOffset, *textLength);
       e.hasTranslation = true;
+      const size_t at = size_t(textBytes->data() - table.data());
+      if (textBytes->size() >= 2) {
+        std::vector<char16_t>& units = result.units_[at % 2];
+        if (units.empty()) {
+          units.resize((table.size() - at % 2) / 2);
+          for (size_t u = 0; u < units.size(); ++u)
+            units[u] = char16_t(table[at % 2 + 2 * u] | table[at % 2 + 2 * u + 1] << 8);
+        }
+        e.text = std::u16string_view(units.data() + at / 2, textBytes->size() / 2);
+      }
     }
-    entries.push_back(std::move(e));
+    result.entries_.push_back(e);
   }
-  return entries;
+  return result;
 }
 
 std::optional<std::u16string> ReadLcfStringSlot(ResourceBytes table, int32_t slot) {

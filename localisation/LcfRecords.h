@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trelio {
@@ -36,19 +37,49 @@ std::optional<LcfHeader> ReadLcfHeader(ResourceBytes bytes, bool firstForm);
 
 // One entry of a class table for one column: the key split at "-" into the
 // component and the property path (a second "-" and what follows dropped).
+// Views into the table's bytes and into the LcfClassTable that holds it.
 struct LcfEntry {
-  std::string component;
-  std::string path;
-  std::u16string text;  // the translation; empty when there is none
+  std::string_view component;
+  std::string_view path;
+  std::u16string_view text;  // the translation; empty when there is none
   bool hasTranslation = false;
 };
 
 // The entries of a class table in visiting order (from the last index
 // position down to the first), for the given column. Entries whose key or
 // column pair lies outside the record, or whose key has no "-", are skipped;
-// an index pair past the end ends the table, and so does a pair whose key and
-// text would bring what the table gave beyond the record's size.
-std::vector<LcfEntry> ReadLcfClassTable(ResourceBytes table, int32_t column);
+// an index pair past the end ends the table. Every other pair gives its
+// entry, however many pairs or entries share one key or text: they share its
+// bytes. Each distinct key and text range is read once, and all of them
+// together no more than the record's size (a pair that would bring them
+// beyond it ends the table), so no table costs more than its bytes.
+// It views the record's bytes, which must outlive it; moving it keeps its
+// entries valid.
+class LcfClassTable {
+ public:
+  LcfClassTable() = default;
+  LcfClassTable(LcfClassTable&&) = default;
+  LcfClassTable& operator=(LcfClassTable&&) = default;
+  LcfClassTable(const LcfClassTable&) = delete;
+  LcfClassTable& operator=(const LcfClassTable&) = delete;
+
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const LcfEntry& operator[](size_t i) const { return entries_[i]; }
+  const LcfEntry& front() const { return entries_.front(); }
+  const LcfEntry& back() const { return entries_.back(); }
+  std::vector<LcfEntry>::const_iterator begin() const { return entries_.begin(); }
+  std::vector<LcfEntry>::const_iterator end() const { return entries_.end(); }
+
+ private:
+  friend LcfClassTable ReadLcfClassTable(ResourceBytes table, int32_t column);
+  std::vector<LcfEntry> entries_;
+  // The record's bytes as UTF-16LE units from its even and from its odd
+  // offsets, made when a text needs them; every text is a view into one.
+  std::vector<char16_t> units_[2];
+};
+
+LcfClassTable ReadLcfClassTable(ResourceBytes table, int32_t column);
 
 // The translation in a string table's slot; nullopt when the slot has a
 // negative length or it or its text lies outside the record.

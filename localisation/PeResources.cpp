@@ -126,21 +126,6 @@ void PeModule::IndexRcDataNames() {
       list.push_back({*dir.U32(at + 16 + i * 8), *dir.U32(at + 20 + i * 8)});
     return list;
   };
-  // A name as it is compared: ASCII only (other characters never match),
-  // upper-cased; none when it does not lie inside the directory.
-  auto upperName = [&](const DirEntry& e) -> std::optional<std::string> {
-    const uint32_t at = e.Offset(e.name);
-    const std::optional<uint16_t> length = dir.U16(at);
-    if (!length || !dir.Has(uint64_t(at) + 2, uint64_t(*length) * 2)) return std::nullopt;
-    std::string name(*length, '\0');
-    for (size_t i = 0; i < name.size(); ++i) {
-      const uint16_t c = *dir.U16(at + 2 + i * 2);
-      if (c > 0x7F) return std::nullopt;
-      name[i] = AsciiUpper(char(c));
-    }
-    return name;
-  };
-
   const std::optional<std::vector<DirEntry>> types = entries(0);
   if (!types) return;
   std::optional<uint32_t> namesDir;
@@ -152,25 +137,71 @@ void PeModule::IndexRcDataNames() {
   if (!namesDir) return;
   const std::optional<std::vector<DirEntry>> names = entries(*namesDir);
   if (!names) return;
-  std::vector<std::pair<NamedEntry, uint32_t>> found;
-  for (const DirEntry& e : *names) {
-    if (!e.NamedByText()) continue;
-    if (std::optional<std::string> name = upperName(e))
-      found.push_back({{std::move(*name)}, e.target});
+
+  // Entries may point at one name string, and overlapping ones at parts of
+  // another: each string is read once, for the first entry naming it, and
+  // all together no more than the directory's own bytes, which a directory
+  // holding each of its names once never exceeds. So no module costs more
+  // than its size.
+  struct Named {
+    uint32_t nameAt;  // in the directory
+    uint32_t order;   // in the directory's entries
+  };
+  std::vector<Named> named;
+  for (uint32_t i = 0; i < names->size(); ++i)
+    if ((*names)[i].NamedByText()) named.push_back({(*names)[i].Offset((*names)[i].name), i});
+  auto byPlace = [](const Named& a, const Named& b) {
+    return a.nameAt != b.nameAt ? a.nameAt < b.nameAt : a.order < b.order;
+  };
+  std::sort(named.begin(), named.end(), byPlace);
+  named.erase(std::unique(named.begin(), named.end(),
+                          [](const Named& a, const Named& b) { return a.nameAt == b.nameAt; }),
+              named.end());
+  std::sort(named.begin(), named.end(),
+            [](const Named& a, const Named& b) { return a.order < b.order; });
+
+  struct Indexed {
+    NamedEntry entry;
+    uint32_t order;
+  };
+  std::vector<Indexed> indexed;
+  uint64_t budget = resourceSize_;
+  for (const Named& n : named) {
+    const std::optional<uint16_t> length = dir.U16(n.nameAt);
+    if (!length || !dir.Has(uint64_t(n.nameAt) + 2, uint64_t(*length) * 2)) continue;
+    const uint64_t bytes = 2 + uint64_t(*length) * 2;
+    if (bytes > budget) break;
+    budget -= bytes;
+    // Compared as ASCII upper case; a name of other characters never matches.
+    const size_t start = rcDataNameText_.size();
+    bool ascii = true;
+    for (uint32_t i = 0; i < *length && ascii; ++i) {
+      const uint16_t c = *dir.U16(n.nameAt + 2 + uint64_t(i) * 2);
+      ascii = c <= 0x7F;
+      rcDataNameText_.push_back(AsciiUpper(char(c)));
+    }
+    if (!ascii) {
+      rcDataNameText_.resize(start);
+      continue;
+    }
+    indexed.push_back({{uint32_t(start), *length}, n.order});
   }
   // Of names that differ only in letter case the first in the directory
   // answers, as a walk of it would find.
-  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-    return a.first.upperName < b.first.upperName;
+  std::sort(indexed.begin(), indexed.end(), [&](const Indexed& a, const Indexed& b) {
+    const int order = NameOf(a.entry).compare(NameOf(b.entry));
+    return order != 0 ? order < 0 : a.order < b.order;
   });
-  for (auto& [entry, target] : found) {
-    if (!rcDataNames_.empty() && rcDataNames_.back().upperName == entry.upperName) continue;
-    if (const std::optional<std::span<const uint8_t>> data = FirstLanguageData(target)) {
+  for (Indexed& i : indexed) {
+    NamedEntry& entry = i.entry;
+    if (!rcDataNames_.empty() && NameOf(rcDataNames_.back()) == NameOf(entry)) continue;
+    if (const std::optional<std::span<const uint8_t>> data =
+            FirstLanguageData((*names)[i.order].target)) {
       entry.found = true;
       entry.offset = uint32_t(data->data() - bytes_.data());
       entry.size = uint32_t(data->size());
     }
-    rcDataNames_.push_back(std::move(entry));
+    rcDataNames_.push_back(entry);
   }
 }
 
@@ -210,8 +241,8 @@ PeModule::RcDataLookup PeModule::LookUpRcData(std::string_view name) const {
   }
   const auto found =
       std::lower_bound(rcDataNames_.begin(), rcDataNames_.end(), upper,
-                       [](const NamedEntry& e, std::string_view key) { return e.upperName < key; });
-  if (found == rcDataNames_.end() || found->upperName != upper) return {};
+                       [&](const NamedEntry& e, std::string_view key) { return NameOf(e) < key; });
+  if (found == rcDataNames_.end() || NameOf(*found) != upper) return {};
   if (!found->found) return {true, std::nullopt};
   return {true, std::span<const uint8_t>(bytes_).subspan(found->offset, found->size)};
 }

@@ -44,7 +44,9 @@ class PeModule {
   // Made once, when the module opens; the bytes themselves are read by the
   // caller at each lookup.
   struct NamedEntry {
-    std::string upperName;
+    // The name, upper-cased, in rcDataNameText_.
+    uint32_t nameAt = 0;
+    uint32_t nameLength = 0;
     // Where in the file the name's first language leads (offsets, so that
     // they hold in a copy of the module too); none when not inside the file.
     bool found = false;
@@ -52,10 +54,15 @@ class PeModule {
     uint32_t size = 0;
   };
   void IndexRcDataNames();
+  std::string_view NameOf(const NamedEntry& entry) const {
+    return std::string_view(rcDataNameText_).substr(entry.nameAt, entry.nameLength);
+  }
   std::optional<std::span<const uint8_t>> FirstLanguageData(uint32_t target) const;
 
   std::vector<uint8_t> bytes_;
   std::vector<NamedEntry> rcDataNames_;
+  // Each name string of the directory once, however many entries name it.
+  std::string rcDataNameText_;
   uint32_t sectionTable_ = 0;
   uint32_t sectionCount_ = 0;
   // The resource directory as a file range: from its start to the end of its

@@ -7,34 +7,12 @@
 
 #include "app/core/text/Messages.h"
 #include "localisation/pack/LcfBlobs.h"
+#include "localisation/pack/MessageCheck.h"
 
 namespace {
 
 using namespace trelio;
 using namespace trelio::lcfpack;
-
-// Every message of the program is there, translated into every language, and
-// its English text is the built-in one, so the two never drift apart.
-void CheckMessages(const TranslationSources& sources) {
-  const auto english = std::find(sources.lcids.begin(), sources.lcids.end(), 1033);
-  for (uint16_t id : ProgramMessageIds()) {
-    const auto it = sources.messages.find(id);
-    if (it == sources.messages.end())
-      throw SourceError("message " + std::to_string(id) + " has no row in the sources");
-    const SourceRow& row = it->second;
-    for (size_t i = 0; i < row.texts.size(); ++i)
-      if (!row.texts[i])
-        throw SourceError(row.where + ": message " + row.key + " has no text for language " +
-                          std::to_string(sources.lcids[i]));
-    if (english != sources.lcids.end() &&
-        *row.texts[size_t(english - sources.lcids.begin())] != BuiltInMessage(id))
-      throw SourceError(row.where + ": the English text of " + row.key +
-                        " differs from the built-in one");
-  }
-  for (const auto& [id, row] : sources.messages)
-    if (BuiltInMessage(id).empty())
-      throw SourceError(row.where + ": the program has no message " + row.key);
-}
 
 void WriteFile(const std::filesystem::path& path, const void* data, size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -54,7 +32,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> files(argv + 2, argv + argc);
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) ReadSourceFile(file, sources);
-    CheckMessages(sources);
+    CheckMessages(sources, ProgramMessageIds());
 
     const std::filesystem::path outDir = argv[1];
     std::filesystem::create_directories(outDir);

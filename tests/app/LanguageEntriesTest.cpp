@@ -101,7 +101,8 @@ TEST_F(LanguageEntriesTest, EveryEntryWritesATextOfItsWindow) {
       int n = 0;
       for (const LcfEntry& e : *entries) {
         const std::string mark = "entry " + std::to_string(lcid) + "/" + std::to_string(n++);
-        const TProp prop{e.component, e.path, std::u16string(mark.begin(), mark.end()), true};
+        const std::u16string text(mark.begin(), mark.end());
+        const TProp prop{e.component, e.path, text, true};
         LcApplyEntry(prop, language->CodePage, qtForm);
         const std::map<QString, QString> texts = Texts(window);
         EXPECT_TRUE(

@@ -262,39 +262,45 @@ TEST(LcfRecords, DamagedClassTablesKeepWhatFits) {
   }
 }
 
-// A table whose index pairs all point at one large entry: what is read may
-// not take more than the table's own bytes, however many pairs there are.
-TEST(LcfRecords, PairsSharingOneEntryCostNoMoreThanTheTable) {
-  const std::string key = "Form1-Caption" + std::string(20000, 'k');
-  const std::u16string text(20000, u'\u0436');
-  const Bytes one = ClassTable("TFORM1", {{key, {{text}}}});
-  // The same table with 400 pairs, all pointing at its one entry, which then
-  // lies 8 * 399 bytes further on.
-  constexpr int32_t kPairs = 400;
-  test::Blob crafted;
-  crafted.I32(6).Ascii("TFORM1").I32(kPairs);
-  for (int32_t i = 0; i < kPairs; ++i) crafted.I32(8 * kPairs).I32(0);
-  crafted.bytes.insert(crafted.bytes.end(), one.begin() + 4 + 6 + 4 + 8, one.end());
-
+// Pairs that share an entry and entries that share a text each give their
+// entry, in visiting order, sharing its bytes: however many pairs there are,
+// no key or text is copied for each.
+TEST(LcfRecords, SharedEntriesAndTextsEachGiveTheirEntry) {
+  const std::u16string hint = u"Щелчок правой кнопкой: параметры вида списка";
+  const std::u16string large(20000, u'\u0436');
+  const std::string largeKey = "Form1-Caption" + std::string(20000, 'k');
   struct Case {
     const char* what;
     Bytes table;
-    size_t entries;
+    std::vector<std::string> components;  // in visiting order
+    std::u16string text;                  // of every entry
   };
   const Case cases[] = {
-      {"one pair", one, 1},
-      {"400 pairs at one entry", crafted.bytes, 1},
+      {"two entries sharing one text",
+       test::SharingClassTable("TFORM1", {0, 1}, {{"ToolBar1-Hint", {0}}, {"StatusBar2-Hint", {0}}},
+                               {hint}),
+       {"StatusBar2", "ToolBar1"},
+       hint},
+      {"three pairs at one entry",
+       test::SharingClassTable("TFORM1", {0, 0, 0}, {{"ToolBar1-Hint", {0}}}, {hint}),
+       {"ToolBar1", "ToolBar1", "ToolBar1"},
+       hint},
+      {"400 pairs at one large entry",
+       test::SharingClassTable("TFORM1", std::vector<int>(400, 0), {{largeKey, {0}}}, {large}),
+       std::vector<std::string>(400, "Form1"), large},
   };
   for (const Case& c : cases) {
     auto o = OpenModule({{"LCHEADER", HeaderRecord({1049})}, {"TFORM1", c.table}}, 1049);
     const auto read = o->lcf.ReadClassTable("TFORM1", 0);
     ASSERT_TRUE(read) << c.what;
-    size_t copied = 0;
-    for (const LcfEntry& e : *read)
-      copied += e.component.size() + e.path.size() + 2 * e.text.size();
-    EXPECT_LE(copied, c.table.size()) << c.what;
-    ASSERT_EQ(read->size(), c.entries) << c.what;
-    EXPECT_EQ(read->front().text, text) << c.what;
+    ASSERT_EQ(read->size(), c.components.size()) << c.what;
+    for (size_t i = 0; i < read->size(); ++i) {
+      const LcfEntry& e = (*read)[i];
+      EXPECT_EQ(e.component, c.components[i]) << c.what << " " << i;
+      EXPECT_TRUE(e.text == c.text) << c.what << " " << i;
+      // One text, one copy.
+      EXPECT_EQ(e.text.data(), (*read)[c.components.size() - 1].text.data()) << c.what;
+    }
   }
 }
 

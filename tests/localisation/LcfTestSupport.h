@@ -102,6 +102,41 @@ inline Bytes ClassTable(std::string_view name, const std::vector<Entry>& entries
   return b.bytes;
 }
 
+// A class table whose pairs and entries share: pair i points at
+// entries[pairs[i]], column c of an entry at texts[entry.texts[c]] (none when
+// negative); each entry, key and text is stored once.
+struct SharingEntry {
+  std::string key;
+  std::vector<int> texts;
+};
+
+inline Bytes SharingClassTable(std::string_view name, const std::vector<int>& pairs,
+                               const std::vector<SharingEntry>& entries,
+                               const std::vector<std::u16string>& texts) {
+  Blob b;
+  b.I32(int32_t(name.size())).Ascii(name).I32(int32_t(pairs.size()));
+  const int32_t columns = entries.empty() ? 0 : int32_t(entries[0].texts.size());
+  const int32_t entrySize = 8 + 8 * columns;
+  const int32_t entriesAt = 8 * int32_t(pairs.size());  // from the index's start
+  for (int p : pairs) b.I32(entriesAt + p * entrySize).I32(0);
+  int32_t at = entriesAt + int32_t(entries.size()) * entrySize;
+  std::vector<int32_t> keyAt, textAt;
+  for (const SharingEntry& e : entries) keyAt.push_back(at), at += int32_t(e.key.size());
+  for (const std::u16string& t : texts) textAt.push_back(at), at += 2 * int32_t(t.size());
+  for (size_t e = 0; e < entries.size(); ++e) {
+    const int32_t self = entriesAt + int32_t(e) * entrySize;
+    b.I32(keyAt[e] - self).I32(int32_t(entries[e].key.size()));
+    for (int t : entries[e].texts)
+      if (t < 0)
+        b.I32(0).I32(-1);
+      else
+        b.I32(textAt[size_t(t)] - self).I32(2 * int32_t(texts[size_t(t)].size()));
+  }
+  for (const SharingEntry& e : entries) b.Ascii(e.key);
+  for (const std::u16string& t : texts) b.Wide(t);
+  return b.bytes;
+}
+
 struct Resource {
   std::string name;
   Bytes bytes;

@@ -1,14 +1,19 @@
 #include "localisation/PeResources.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "app/core/text/Messages.h"
 #include "localisation/LcUnit.h"
 #include "tests/localisation/LcfTestSupport.h"
+#include "tests/localisation/PeImage.h"
 #include "tests/support/NotAFile.h"
 
 namespace trelio {
@@ -124,6 +129,47 @@ TEST(PeResources, PatchedHeadersPointingOutsideAreRefused) {
     const std::optional<PeModule> m = PeModule::FromBytes(b);
     EXPECT_TRUE(!m || !m->FindRcData("TFORM1")) << p.what;
   }
+}
+
+// The most memory a child running `work` held at once beyond this process's
+// own peak, in bytes; nullopt when the child did not end normally.
+std::optional<int64_t> ChildPeakBeyondOurs(const std::function<void()>& work) {
+  rusage self{};
+  getrusage(RUSAGE_SELF, &self);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    work();
+    _exit(0);
+  }
+  int status = 0;
+  rusage child{};
+  if (pid < 0 || wait4(pid, &status, 0, &child) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return std::nullopt;
+  return (int64_t(child.ru_maxrss) - int64_t(self.ru_maxrss)) * 1024;
+}
+
+// Many directory entries naming one long string: opening the module reads the
+// string once, not once per entry (16,384 copies of 65,535 characters would
+// be a gigabyte), and the name is still found.
+TEST(PeResources, EntriesSharingOneLongNameCostNoMoreThanTheModule) {
+  const std::u16string name(65535, u'N');
+  const Bytes module =
+      test::RcDataModule({u"TFORM1", name}, std::vector<uint32_t>(16384, 1), "shared");
+  ASSERT_LT(module.size(), 300000u);
+  const std::optional<int64_t> peak = ChildPeakBeyondOurs([&] {
+    const std::optional<PeModule> m = PeModule::FromBytes(module);
+    if (!m || !m->FindRcData(std::string(65535, 'n')) || m->FindRcData("TFORM1")) _exit(3);
+  });
+  ASSERT_TRUE(peak) << "the module was not read as it should be";
+  EXPECT_LT(*peak, int64_t(128) << 20);
+  // Strings each named by an entry of their own are all found.
+  const Bytes distinct = test::RcDataModule({u"TFORM1", u"65131", name}, {0, 1, 2});
+  const std::optional<PeModule> m = PeModule::FromBytes(distinct);
+  ASSERT_TRUE(m);
+  for (const std::string& n :
+       {std::string("tform1"), std::string("65131"), std::string(65535, 'N')})
+    EXPECT_EQ(AsText(*m->FindRcData(n)), "data") << n.size();
 }
 
 // Points the data entry of the resource at `bytes` (found by its RVA range and

@@ -250,6 +250,20 @@ TEST_F(TranslateForm, AncestorsFirstAndWithinATableTheFirstEntryStays) {
   EXPECT_EQ(form_.self.Get("Caption"), u"window");
 }
 
+// Entries that share a text all apply, and of pairs that share an entry the
+// first in the table is applied last and stays.
+TEST_F(TranslateForm, SharedEntriesAndTextsAllApply) {
+  const std::u16string hint = u"Щелчок правой кнопкой: параметры вида списка";
+  Load({{"TFORM1",
+         test::SharingClassTable(
+             "TForm1", {0, 1, 2, 0},
+             {{"Label1-Caption", {-1, 0}}, {"Form1-Caption", {-1, 0}}, {"label1-caption", {-1, 1}}},
+             {hint, u"other"})}});
+  EXPECT_TRUE(LcTranslateForm(form_));
+  EXPECT_TRUE(form_.At("Label1").Get("Caption") == hint);
+  EXPECT_TRUE(form_.self.Get("Caption") == hint);
+}
+
 TEST_F(TranslateForm, AWindowWithoutItsOwnTableGetsNothing) {
   Load({{"TFORM", ClassTable("TForm", {Ru("Form1-Caption", u"window")})}});
   EXPECT_FALSE(LcTranslateForm(form_));

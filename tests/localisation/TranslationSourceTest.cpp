@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/text/Messages.h"
 #include "localisation/LcfRecords.h"
 #include "localisation/pack/LcfBlobs.h"
+#include "localisation/pack/MessageCheck.h"
 
 namespace trelio::lcfpack {
 namespace {
@@ -74,14 +76,14 @@ TEST(TranslationSource, PackedRecordsReadBack) {
       "Form1-Caption\tTrelio\t\xD0\x9A\n"
       "StatusBar1-Panels<0>.Text-note\t\t\"\"\n");
   const Blob table = ClassTableBlob("TFORM1", s.classes.at("TFORM1"));
-  const std::vector<LcfEntry> ru = ReadLcfClassTable(table, 1);
+  const LcfClassTable ru = ReadLcfClassTable(table, 1);
   ASSERT_EQ(ru.size(), 2u);
   EXPECT_EQ(ru[0].component, "StatusBar1");
   EXPECT_EQ(ru[0].path, "Panels<0>.Text");
   EXPECT_TRUE(ru[0].hasTranslation);
   EXPECT_EQ(ru[0].text, u"");
   EXPECT_EQ(ru[1].text, u"\u041A");
-  const std::vector<LcfEntry> en = ReadLcfClassTable(table, 0);
+  const LcfClassTable en = ReadLcfClassTable(table, 0);
   EXPECT_FALSE(en[0].hasTranslation);
   EXPECT_EQ(en[1].text, u"Trelio");
 
@@ -97,6 +99,41 @@ TEST(TranslationSource, PackedRecordsReadBack) {
   EXPECT_EQ(h->languageCount, 2);
   EXPECT_EQ(h->Lcid(1), 1049);
   EXPECT_EQ(header.size(), 24u);
+}
+
+// A message of the program's own under an id of the libraries stops the
+// packer: a module that translates the libraries' texts would replace it.
+TEST(TranslationSource, PackerRefusesProgramIdsOfTheLibraries) {
+  const TranslationSources s =
+      Read("languages\t1049\n[messages]\n64990\tx\n65119\tx\n65131\tx\n65135\tx\n");
+  struct Case {
+    uint16_t id;
+    bool refused;
+  };
+  const Case cases[] = {{64990, false}, {65119, false}, {65120, true},  {65125, true},
+                        {65130, true},  {65131, false}, {65135, false}, {65136, true},
+                        {65200, true},  {65535, true}};
+  for (const Case& c : cases) {
+    const std::vector<uint16_t> ids = {65131, c.id};
+    if (!c.refused) {
+      EXPECT_NO_THROW(CheckMessages(s, ids)) << c.id;
+      continue;
+    }
+    try {
+      CheckMessages(s, ids);
+      ADD_FAILURE() << "accepted: " << c.id;
+    } catch (const SourceError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(std::to_string(c.id)), std::string::npos) << what;
+      EXPECT_NE(what.find("libraries"), std::string::npos) << what;
+    }
+  }
+}
+
+TEST(TranslationSource, ProgramMessagesLieOutsideTheLibrariesIds) {
+  for (uint16_t id : ProgramMessageIds())
+    for (const MessageIdRange& r : kLibraryMessageIds)
+      EXPECT_FALSE(r.first <= id && id <= r.last) << id;
 }
 
 TEST(TranslationSource, ResourceScriptQuotesNamesNotFiles) {

@@ -88,6 +88,15 @@ enum MessageId : uint16_t {
   msgCannotCreateFolder = 65067,
 };
 
+// The ids of the libraries the program uses. Their lookups go to the language
+// module as the program's own do, so a text of the program's own under one of
+// them would show a library's translation.
+struct MessageIdRange {
+  uint16_t first;
+  uint16_t last;
+};
+inline constexpr MessageIdRange kLibraryMessageIds[] = {{65120, 65130}, {65136, 65535}};
+
 // The built-in English text of an id, as UTF-16; empty for an unknown id.
 std::u16string BuiltInMessage(uint16_t id);
 
