@@ -20,6 +20,9 @@ struct HttpBodyLimit {
   int64_t maxBytes = 0;
   // False: the bytes are counted and dropped, for an answer nobody reads.
   bool keep = true;
+  // True: for an answer whose meaning is at its start, the first maxBytes
+  // are the body, and the transfer stops there without failing.
+  bool firstBytesOnly = false;
 };
 
 // Everything here is optional. The callbacks run on the thread that called
