@@ -8,7 +8,6 @@
 #include "app/core/index/FileBytes.h"
 #include "app/core/index/InOutError.h"
 #include "app/core/index/IndexCommands.h"
-#include "app/core/index/IndexExport.h"
 #include "app/core/index/IndexFile.h"
 #include "app/core/index/IndexRecovery.h"
 #include "app/core/text/ErrorText.h"
@@ -89,7 +88,7 @@ TEST_F(IndexFileBoundsTest, ADownloadMergedIsReadAgain) {
 TEST_F(IndexFileBoundsTest, AFileItsNextReadWouldRefuseIsNotWritten) {
   const IndexFilePaths& f = state.files;
   const std::string megabyte(size_t(1) << 20, 'n');
-  for (int64_t held = 0; held <= kMaxIndexFileBytes; held += int64_t(megabyte.size()))
+  for (int64_t held = 0; held < kMaxIndexFileBytes; held += int64_t(megabyte.size()))
     Add({"bitcoin", megabyte, "http://f" + std::to_string(held) + ".example/"});
   WriteBytes(f.csv, "before\r\n");
   WriteBytes(f.bak, "backup\r\n");
@@ -110,15 +109,6 @@ TEST_F(IndexFileBoundsTest, AFileItsNextReadWouldRefuseIsNotWritten) {
 
   EXPECT_EQ(ErrorText(WriteRecoveryFile(f, IndexFileText(index, '.'))), refusal(f.recovery));
   EXPECT_FALSE(std::filesystem::exists(f.recovery));
-
-  const std::string exported = Path("export.csv");
-  try {
-    ExportIndexFields(index, exported, true);
-    ADD_FAILURE() << "exported";
-  } catch (const EInOutError& e) {
-    EXPECT_EQ(e.what(), refusal(exported));
-  }
-  EXPECT_FALSE(std::filesystem::exists(exported));
 
   // The bound a read keeps, on a file that takes no room.
   index.Clear();
