@@ -31,6 +31,9 @@ struct Transfer {
   size_t headerBytes = 0;
   int64_t bodyBytes = 0;
   bool begun = false;
+  // The body reached a limit that takes only the first bytes: the transfer
+  // was stopped, and that is no failure.
+  bool enough = false;
   // Set by a callback that ended the transfer; none while it runs on.
   HttpFailure stop = HttpFailure::none;
   // Text of an exception thrown by a callback; it must not cross libcurl.
@@ -100,11 +103,12 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     t.begun = true;
     curl_off_t length = -1;
     curl_easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (length > t.limit.maxBytes) {
+    if (length > t.limit.maxBytes && !t.limit.firstBytesOnly) {
       t.stop = HttpFailure::bodyTooLarge;
       return;
     }
-    if (t.limit.keep && length > 0) t.result.body.reserve(static_cast<size_t>(length));
+    if (t.limit.keep && length > 0)
+      t.result.body.reserve(static_cast<size_t>(std::min<int64_t>(length, t.limit.maxBytes)));
     if (t.progress.workBegin) t.progress.workBegin(length > 0 ? length : 0);
   });
   return fine && t.stop == HttpFailure::none ? n : 0;
@@ -112,16 +116,23 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto& t = *static_cast<Transfer*>(user);
-  const size_t n = size * count;
-  if (static_cast<int64_t>(n) > t.limit.maxBytes - t.bodyBytes) {
+  size_t n = size * count;
+  const int64_t room = t.limit.maxBytes - t.bodyBytes;
+  const bool past = static_cast<int64_t>(n) > room;
+  if (past && !t.limit.firstBytesOnly) {
     t.stop = HttpFailure::bodyTooLarge;
     return 0;
   }
+  if (past) n = static_cast<size_t>(room);
   const bool fine = Guarded(t, [&] {
     t.bodyBytes += static_cast<int64_t>(n);
     if (t.limit.keep) Keep(t, data, n);
-    if (t.progress.work) t.progress.work(t.bodyBytes);
+    if (t.progress.work && n > 0) t.progress.work(t.bodyBytes);
   });
+  if (fine && past) {
+    t.enough = true;
+    return 0;  // what follows is not wanted: the transfer ends here
+  }
   return fine ? n : 0;
 }
 
@@ -260,7 +271,7 @@ HttpResult HttpGet(const std::string& url, const HttpBodyLimit& limit,
     } else if (code == CURLE_OUT_OF_MEMORY && !t.begun) {
       // libcurl's code for a header line longer than it keeps.
       result.failure = HttpFailure::headerTooLarge;
-    } else if (code != CURLE_OK) {
+    } else if (code != CURLE_OK && !(t.enough && code == CURLE_WRITE_ERROR)) {
       result.failure = HttpFailure::transport;
       result.error = TransportError(c, code, errorText);
     } else if (result.status < 200 || result.status > 299) {

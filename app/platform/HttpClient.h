@@ -16,10 +16,13 @@ namespace trelio {
 // fits what it fetches, so that no server can make it hold more.
 struct HttpBodyLimit {
   // The most body bytes read; a longer body, or one announced longer, ends
-  // the transfer as HttpFailure::bodyTooLarge.
+  // the transfer as HttpFailure::bodyTooLarge (but see firstBytesOnly).
   int64_t maxBytes = 0;
   // False: the bytes are counted and dropped, for an answer nobody reads.
   bool keep = true;
+  // True: for an answer whose meaning is at its start, the first maxBytes
+  // are the body, and the transfer stops there without failing.
+  bool firstBytesOnly = false;
 };
 
 // Everything here is optional. The callbacks run on the thread that called

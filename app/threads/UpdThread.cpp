@@ -66,7 +66,7 @@ void UpdThread::Execute() {
   progress.workBegin = [p](int64_t expected) { Progress::WorkBegin(p, expected); };
   progress.work = [p](int64_t count) { Progress::Work(p, count); };
   progress.cancel = &TerminatedFlag();
-  const HttpResult result = HttpGet(url_, {kMaxIndexFileBytes, true}, progress);
+  const HttpResult result = HttpGet(url_, {kMaxIndexDownloadBytes, true}, progress);
   if (Terminated()) return;
 
   const DownloadFailure failure = result.ok() ? Store(result.body) : IndexTransferFailure(result);

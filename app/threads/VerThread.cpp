@@ -5,6 +5,13 @@
 
 namespace trelio {
 
+namespace {
+
+// The start of a longer text is the answer.
+constexpr HttpBodyLimit kVersionTextRead{kVersionTextLimit, true, true};
+
+}  // namespace
+
 VerThread::VerThread(std::string url, std::function<void(VerThread&)> showResult,
                      std::function<void(VerThread&)> showFailure)
     : url_(std::move(url)),
@@ -23,7 +30,7 @@ void VerThread::Execute() {
   progress.cancel = &TerminatedFlag();
   bool failed = false;
   try {
-    const HttpResult answer = HttpGet(url_, {kVersionTextLimit, true}, progress);
+    const HttpResult answer = HttpGet(url_, kVersionTextRead, progress);
     if (Terminated()) return;
     if (!answer.ok()) {
       failed = true;

@@ -11,6 +11,7 @@
 #include "app/threads/VerThread.h"
 #include "app/window/Unit2.h"
 #include "tests/support/ResidentMemory.h"
+#include "tests/support/TestHttpServer.h"
 #include "tests/support/window/MouseRelease.h"
 #include "tests/support/window/OpenedUrls.h"
 #include "tests/support/window/Widget.h"
@@ -155,19 +156,37 @@ TEST_F(AboutBoxTest, ClosingTheBoxEndsItsCheck) {
   EXPECT_EQ(Status(), QStringLiteral("Checking for new version..."));
 }
 
-// A version text without end is a failed check, however often the box is
-// shown, and the memory it may take stays small.
-TEST_F(AboutBoxTest, AVersionTextWithoutEndFailsWithMemoryBounded) {
+// The number is at the start of the text and the rest is ignored, however
+// long the text, announced or not: the check reads its start and stops there.
+TEST_F(AboutBoxTest, ALongVersionTextIsReadFromItsStart) {
+  for (const size_t size : {4096u, 4097u, 65536u}) {
+    for (const bool announced : {true, false}) {
+      SCOPED_TRACE(std::to_string(size) + (announced ? " bytes announced" : " bytes chunked"));
+      const std::string body = "102\r\n" + test::PatternBody(size - 5);
+      server.ServeStream("/trelio/version.txt", {body}, announced);
+      ShowAndWait();
+      EXPECT_TRUE(ButtonShown()) << Status().toStdString();
+      EXPECT_EQ(box->SpeedButton3->text(),
+                QStringLiteral("Korvane Trelio version 1.02 available!"));
+      box->hide();
+    }
+  }
+}
+
+// A version text without end gives its number too, however often the box is
+// shown, and the memory it may take stays small: the transfer ends.
+TEST_F(AboutBoxTest, AVersionTextWithoutEndIsReadWithMemoryBounded) {
   constexpr int64_t kBound = int64_t(32) << 20;
   server.ServeEndless("/trelio/version.txt", "102\n" + std::string(64 << 10, ' '));
   const test::ResidentMemoryWatch memory;
-  for (int showing = 1; showing <= 3; ++showing) {
+  for (size_t showing = 1; showing <= 3; ++showing) {
     box->show();
     VerThread* check = box->VersionThread;
     ASSERT_TRUE(WaitUntil([&] { return check->Finished() || memory.Grown() > kBound; }));
     box->hide();
     EXPECT_TRUE(check->Finished()) << showing;
-    EXPECT_EQ(Status(), QStringLiteral("Checking for new version... failed")) << showing;
+    EXPECT_TRUE(ButtonShown()) << showing << ": " << Status().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return server.EndlessAnswersEnded() == showing; })) << showing;
   }
   EXPECT_LT(memory.PeakGrowth(), kBound);
 }

@@ -254,8 +254,12 @@ TEST(HttpClientFailureTest, RefusedConnectionIsAnErrorWithoutStatus) {
 
 // A body past the request's limit, announced or not, ends the transfer and
 // nothing of it is kept; a limit that drops the body keeps nothing at all.
+// A limit that takes the first bytes only ends it there too, with those
+// bytes as the answer.
 TEST_F(HttpClientTest, NoRequestTakesMoreBodyThanItsLimit) {
-  server.Serve("/sized", PatternBody(1000));
+  const std::string sized = PatternBody(1000);
+  const std::string chunked = PatternBody(600) + PatternBody(600);
+  server.Serve("/sized", sized);
   server.ServeStream("/chunked", {PatternBody(600), PatternBody(600)}, false);
   server.ServeEndless("/endless");
   struct Case {
@@ -271,10 +275,17 @@ TEST_F(HttpClientTest, NoRequestTakesMoreBodyThanItsLimit) {
       {"/endless", {8 << 20, true}, HttpFailure::bodyTooLarge, 0},
       {"/sized", {1000, false}, HttpFailure::none, 0},
       {"/endless", {8 << 20, false}, HttpFailure::bodyTooLarge, 0},
+      {"/sized", {1000, true, true}, HttpFailure::none, 1000},
+      {"/sized", {999, true, true}, HttpFailure::none, 999},
+      {"/chunked", {1000, true, true}, HttpFailure::none, 1000},
+      {"/chunked", {600, true, true}, HttpFailure::none, 600},
+      {"/endless", {8 << 20, true, true}, HttpFailure::none, 8 << 20},
+      {"/endless", {8 << 20, false, true}, HttpFailure::none, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit.maxBytes) +
-                 (c.limit.keep ? " kept" : " dropped"));
+                 (c.limit.keep ? " kept" : " dropped") +
+                 (c.limit.firstBytesOnly ? " first bytes" : ""));
     int64_t counted = 0;
     HttpProgress p;
     p.work = [&](int64_t n) { counted = n; };
@@ -286,11 +297,15 @@ TEST_F(HttpClientTest, NoRequestTakesMoreBodyThanItsLimit) {
     if (c.failure == HttpFailure::bodyTooLarge) {
       EXPECT_EQ(r.error, "The server's answer was too large");
     }
+    if (std::string_view(c.path) != "/endless") {
+      const std::string& served = std::string_view(c.path) == "/sized" ? sized : chunked;
+      EXPECT_TRUE(r.body == served.substr(0, c.kept));
+    }
   }
-  // The server saw both endless answers end.
-  for (int i = 0; i < 1000 && server.EndlessAnswersEnded() < 2; ++i)
+  // The server saw every endless answer end.
+  for (int i = 0; i < 1000 && server.EndlessAnswersEnded() < 4; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(server.EndlessAnswersEnded(), 2u);
+  EXPECT_EQ(server.EndlessAnswersEnded(), 4u);
 }
 
 // libcurl reports a header line longer than it keeps as "Out of memory"; a

@@ -11,8 +11,8 @@ namespace trelio {
 // The program's own version, in hundredths: 101 is version 1.01.
 inline constexpr int32_t kVersionNumber = 101;
 
-// The most of version.txt the check reads: the number is at its start, and
-// no server may make the check hold more.
+// The most of version.txt the check reads: the number is at its start and
+// the rest is ignored, so a longer text is read this far and no further.
 inline constexpr int64_t kVersionTextLimit = 4 << 10;
 
 // The number at the start of the body: leading blanks, an optional sign,

@@ -34,8 +34,17 @@ std::string ReadWholeFile(const std::string& path) {
   return std::move(file.bytes);
 }
 
+Outcome CheckIndexFileSize(const std::string& path, std::string_view bytes) {
+  Outcome checked;
+  if (bytes.size() > uint64_t(kMaxIndexFileBytes))
+    checked.file = FileFailure{
+        FileStep::kWrite, path, 0, FileRefusal::kTooLarge, uint64_t(kMaxIndexFileBytes), true};
+  return checked;
+}
+
 void ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  const Outcome written = WriteFileAtomic(path, bytes);
+  Outcome written = CheckIndexFileSize(path, bytes);
+  if (written.ok()) written = WriteFileAtomic(path, bytes);
   if (!written.ok()) throw EInOutError(ErrorText(written), path);
 }
 

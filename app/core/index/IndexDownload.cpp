@@ -6,7 +6,7 @@
 
 namespace trelio {
 
-static_assert(kMaxIndexFileBytes == int64_t(64) << 20, "the text of msgIndexTooLarge names it");
+static_assert(kMaxIndexDownloadBytes == int64_t(64) << 20, "the text of msgIndexTooLarge names it");
 
 IndexBodyRefusal CheckIndexBody(std::string_view body) {
   if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);

@@ -129,9 +129,10 @@ std::string IndexFileText(const FaucetIndex& index, char systemDecimalSeparator)
 void SaveIndex(const IndexState& state, const std::string& path, bool backup) {
   // The new index is on disk before a backup moves: a save that cannot write
   // it (a full disk, a folder in the way) leaves all three files as they were.
+  const std::string text = IndexFileText(state.index, state.systemDecimalSeparator);
   StagedFile staged;
-  const Outcome written =
-      staged.Write(path, IndexFileText(state.index, state.systemDecimalSeparator));
+  Outcome written = CheckIndexFileSize(path, text);
+  if (written.ok()) written = staged.Write(path, text);
   if (!written.ok()) throw EInOutError(ErrorText(written), path);
   if (backup) {
     const IndexFilePaths& f = state.files;

@@ -17,7 +17,8 @@ std::optional<std::string> IndexRecovery::ChangedText(const IndexState& state) {
 }
 
 Outcome WriteRecoveryFile(const IndexFilePaths& files, std::string_view bytes) {
-  return WriteFileAtomic(files.recovery, bytes);
+  const Outcome checked = CheckIndexFileSize(files.recovery, bytes);
+  return checked.ok() ? WriteFileAtomic(files.recovery, bytes) : checked;
 }
 
 void RemoveRecoveryFile(const IndexFilePaths& files) { DeleteFileIfPresent(files.recovery); }
