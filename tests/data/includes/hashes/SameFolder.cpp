@@ -1,0 +1,2 @@
+#include "Hashes.h"
+#include <string>
