@@ -1,2 +1,2 @@
-#include "Hashes.h"
 #include <string>
+#include "Hashes.h"
