@@ -1,5 +1,6 @@
-// Program entry: the browser engine, the application, the windows in their
-// order, the message loop, and the engine released before the windows go.
+// Program entry: the browser engine, the application, the data folder and
+// the windows in their order, the message loop, and the engine released
+// before the windows go.
 #include <QStyleFactory>
 
 #include "app/browser/WebEngineRuntime.h"
@@ -10,10 +11,7 @@
 #include "app/program/SessionEndSignals.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/Pictures.h"
-#include "app/window/Unit1.h"
-#include "app/window/Unit2.h"
-#include "app/window/Unit3.h"
-#include "app/window/Unit4.h"
+#include "app/window/ProgramWindows.h"
 #include "localisation/LcUnit.h"
 
 int main(int argc, char** argv) {
@@ -36,21 +34,15 @@ int main(int argc, char** argv) {
 
   int result = 0;
   {
-    // The windows in their order; they go in the reverse one.
-    TForm1 form1(runtime);
-    if (form1.DataFolderTaken) {
-      // The error box is this program's only window; a session end closes it.
-      SessionEndSignals sessionEnd([] {
-        if (QWidget* box = QApplication::activeModalWidget()) box->close();
-      });
-      form1.TellDataFolderTaken();
+    // The data folder is held before the first window is made; a start on a
+    // folder another program holds only says so.
+    const std::unique_ptr<ProgramWindows> windows = OpenProgramWindows(runtime);
+    if (!windows) {
       runtime.Shutdown();
       LcReleaseLanguage();
       return 0;
     }
-    TAboutBox aboutBox(form1);
-    TOKBottomDlg okBottomDlg(form1);
-    TOKBottomDlg1 okBottomDlg1(form1);
+    TForm1& form1 = windows->form1;
 
     SessionEndSignals sessionEnd([&form1] { form1.close(); });
     QObject::connect(&form1, &TForm1::Closed, &app, &QCoreApplication::quit);

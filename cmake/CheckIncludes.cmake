@@ -4,7 +4,8 @@
 #   <- localisation <- app), and app/widgets, app/threads and app/browser
 #   nothing from app/window;
 #   everywhere: project headers by their path from the tree's root, never
-#   relative to the including file ("../x.h" slips past the rules above).
+#   relative to the including file ("../x.h" slips past the rules above, and
+#   so does "Hashes.h" beside its includer or "text/Numbers.h" below it).
 #   app/core, localisation: no POSIX header (their system calls go through
 #   app/platform).
 #
@@ -50,8 +51,10 @@ endfunction()
 
 # Every file is read once; its layer's findings are kept apart and reported
 # layer by layer, the relative includes of all files after them.
+set(kt_roots hashes app localisation tools bench tests)
+list(JOIN kt_roots "|" kt_root_pattern)
 set(files)
-foreach(folder hashes app localisation tools bench tests)
+foreach(folder ${kt_roots})
   file(GLOB_RECURSE more RELATIVE ${SOURCE_ROOT} ${SOURCE_ROOT}/${folder}/*.h
        ${SOURCE_ROOT}/${folder}/*.cpp)
   list(APPEND files ${more})
@@ -81,6 +84,8 @@ foreach(file ${files})
       set(header ${CMAKE_MATCH_1})
       if(header MATCHES "(^|/)\\.\\.?/")
         list(APPEND relative "${file}: ${header} is a relative include")
+      elseif(NOT header MATCHES "^(${kt_root_pattern})/")
+        list(APPEND relative "${file}: ${header} is not included by its path from the tree's root")
       endif()
       if(layer_index GREATER_EQUAL 0 AND header MATCHES "^(${banned})")
         list(APPEND found_${layer_index} "${file}: ${header} is from a layer above ${folder}")

@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "app/core/about/VersionCheck.h"
 #include "app/core/index/InOutError.h"
 #include "app/core/text/Messages.h"
+#include "app/core/text/Numbers.h"
 #include "app/widgets/DialogFrame.h"
 #include "app/widgets/TextBridge.h"
 
@@ -25,6 +27,10 @@ void ShowErrorText(const QString& text) {
 QString ApplicationTitle() { return Title(); }
 
 void SetApplicationTitle(const QString& title) { Title() = title; }
+
+QString ProgramTitle() {
+  return QStringLiteral("Korvane Trelio v") + AnsiToQString(FormatVersion(kVersionNumber));
+}
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -47,4 +47,8 @@ QString ExceptionText(const std::exception& e);
 QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);
 
+// "Korvane Trelio v" and the version: the main window's title, and the
+// application title from the window's creation on.
+QString ProgramTitle();
+
 }  // namespace trelio

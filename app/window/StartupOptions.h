@@ -7,6 +7,7 @@
 
 #include "app/core/claim/ClaimClock.h"
 #include "app/core/settings/AppSettings.h"
+#include "app/core/settings/DataFolder.h"
 #include "app/threads/MyThread.h"
 
 namespace trelio {
@@ -18,6 +19,9 @@ struct StartupOptions {
   // The program file; the language module lies beside it. Empty: the running
   // executable.
   QString programFile;
+  // The data folder chosen, and locked, before the window was made
+  // (OpenProgramWindows); none: the window chooses it as that does, unlocked.
+  std::optional<DataFolderChoice> dataFolder;
   // Where a first-run "index.csv" is looked for; empty: the current folder.
   QString workingFolder;
   // The window bounds are tested against it; none: the primary screen.

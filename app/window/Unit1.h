@@ -22,7 +22,6 @@
 #include "app/core/items/ItemEdits.h"
 #include "app/core/settings/AppSettings.h"
 #include "app/core/settings/DataFolder.h"
-#include "app/platform/FolderLock.h"
 #include "app/threads/BackgroundWriter.h"
 #include "app/threads/ExecuteThread.h"
 #include "app/threads/RecoveryWriter.h"
@@ -156,12 +155,9 @@ class TForm1 : public QMainWindow {
   // Each tick hands a changed index to the recovery file, so that a crash
   // loses a minute at most.
   void KeepIndexForRecovery();
-  // Another program works on the data folder that this start chose: this
-  // one read and wrote nothing there, and only says so before it ends.
-  bool DataFolderTaken = false;
-  // Calls the program that holds the data folder, so that it comes to the
-  // front, and tells the user in the error box.
-  void TellDataFolderTaken();
+  // Where the window system lets a program do it; a later start on the data
+  // folder calls it.
+  void BringToFront();
   void SetHints();
   // One expiry pass over the whole index at the current time.
   void ExpireCompletedItems();
@@ -504,8 +500,6 @@ class TForm1 : public QMainWindow {
   // The settings as the window shows them now: the address edits, tabs and
   // locks, the page, the panel sizes, the window's state and bounds.
   AppSettings WindowSettings() const;
-  // Where the window system lets a program do it.
-  void BringToFront();
   void ApplyLanguageSetting(const std::string& languageCode);
   // Loads a language, translates the window, sets the menu marks, the
   // language code, the composed hints, and refills the list.
@@ -570,9 +564,6 @@ class TForm1 : public QMainWindow {
   void ShowCheckedEdits(const ItemEdits& edits);
 
   void RestoreWindowState();
-  // Takes the folder's lock and answers the calls of later starts; false
-  // when another program holds it.
-  bool HoldDataFolder(const DataFiles& files);
   void LoadStartupIndex();
   void SaveShutdownIndex();
   void SaveShutdownSettings();
@@ -591,9 +582,6 @@ class TForm1 : public QMainWindow {
   // the recovery check waits: the first tick comes while the window is
   // still blank, and writing out a large index then would hold it up.
   bool recoveryWaitsForPaint_ = true;
-  // The data folder, held from its choice to the end of the shutdown.
-  FolderLock folderLock_;
-  QString takenFolder_;  // the folder another program holds
   // settings.ini as last written or read; empty writer: not kept on disk
   // while running (no folder, or a file that could not be read).
   std::string settingsWritten_;

@@ -1,12 +1,9 @@
 // The Language menu: switching the interface between English and Russian,
 // and the hints and captions the window composes from message texts.
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QToolBar>
-#include <QTranslator>
 
 #include "app/core/text/Messages.h"
 #include "app/program/Application.h"
@@ -14,45 +11,25 @@
 #include "app/widgets/LcQtForm.h"
 #include "app/widgets/PanelStatusBar.h"
 #include "app/widgets/TextBridge.h"
+#include "app/window/ProgramLanguage.h"
 #include "app/window/Unit1.h"
-#include "localisation/LcUnit.h"
 
 namespace trelio {
 namespace {
-
-constexpr int32_t kLcidEnglish = 1033;
-constexpr int32_t kLcidRussian = 1049;
 
 // Two lines of a hint: line feed first, then carriage return.
 QString TwoLines(MessageId first, MessageId second) {
   return MessageQString(first) + QStringLiteral("\n\r") + MessageQString(second);
 }
 
-// Called for each language of the module; it keeps nothing.
-int32_t EnumLanguageProc(int32_t /*lcid*/, intptr_t /*userData*/) { return 1; }
-
 }  // namespace
 
 void TForm1::SwitchLanguage(int32_t lcid, const char* code, QAction* unchecked, QAction* checked) {
-  const QString program = startup_.programFile.isEmpty() ? QCoreApplication::applicationFilePath()
-                                                         : startup_.programFile;
-  const std::string module = LcModulePathFor(QFile::encodeName(program).toStdString());
-  const int32_t loaded =
-      LcLoadLanguage(module, lcid, EnumLanguageProc, reinterpret_cast<intptr_t>(this));
   // Qt's own texts (the buttons of message boxes, the file dialogs) follow
   // the message texts.
   delete toolkitTexts_;
-  toolkitTexts_ = nullptr;
-  if (loaded == 1 && lcid == kLcidRussian) {
-    auto* qtTexts = new QTranslator(this);
-    if (qtTexts->load(QStringLiteral("qtbase_ru"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-      QCoreApplication::installTranslator(qtTexts);
-      toolkitTexts_ = qtTexts;
-    } else {
-      delete qtTexts;
-    }
-  }
+  toolkitTexts_ = LoadProgramLanguage(startup_.programFile, lcid).release();
+  if (toolkitTexts_) toolkitTexts_->setParent(this);
   LcTranslateForm(this);
   unchecked->setChecked(false);
   checked->setChecked(true);
@@ -85,7 +62,7 @@ void TForm1::SetHints() {
   }
   ShowAddSaveHint();
   UpdateNewItemCaption();
-  setWindowTitle(QStringLiteral("Korvane Trelio v") + VersionText);
+  setWindowTitle(ProgramTitle());
   SetApplicationTitle(windowTitle());
 }
 

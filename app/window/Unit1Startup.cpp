@@ -20,7 +20,6 @@
 #include "app/core/index/IndexCommands.h"
 #include "app/core/list/ListRowStyle.h"
 #include "app/core/settings/BrowserEmulation.h"
-#include "app/core/settings/LanguageSetting.h"
 #include "app/core/text/ErrorText.h"
 #include "app/core/text/Numbers.h"
 #include "app/platform/DecimalSeparator.h"
@@ -80,21 +79,14 @@ void TForm1::FormCreate() {
   // The data folder, its files, the first-run copy.
   const QString programFolder =
       OrDefault(startup_.programFolder, QCoreApplication::applicationDirPath());
-  const DataFolderChoice folder = ChooseDataFolder(PathBytes(programFolder), AppDataFolder());
+  const DataFolderChoice folder = startup_.dataFolder
+                                      ? *startup_.dataFolder
+                                      : ChooseDataFolder(PathBytes(programFolder), AppDataFolder());
   if (!folder.error.empty()) {
     // Nothing is read from or written to a folder that cannot be used.
     ShowErrorBox(SystemText(folder.error));
   } else {
-    // One program per data folder: a second one reads and writes nothing
-    // there, not even the leftovers of the first one's saves.
-    // Files stays empty when the folder is another program's.
-    const DataFiles files = DataFilesIn(folder.folder);
-    if (!HoldDataFolder(files)) {
-      FirstShow = false;
-      ApplyLanguageSetting(DefaultLanguageCode(GetLocaleInformation(kLocaleSAbbrevLangName)));
-      return;
-    }
-    Files = files;
+    Files = DataFilesIn(folder.folder);
     Index.files = Files.index;
     RemoveInterruptedSaves(Files);
     const FirstRunCopy copy = CopyFirstRunSettings(folder, PathBytes(programFolder));

@@ -1,5 +1,6 @@
 // The data folder while a window runs: one window per folder, and the
 // settings on disk a tick after they change.
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QtTest/QTest>
@@ -9,6 +10,7 @@
 #include "app/platform/MakerServer.h"
 #include "app/widgets/CoinPanel.h"
 #include "app/widgets/PanelStatusBar.h"
+#include "app/window/ProgramWindows.h"
 #include "app/window/Unit3.h"
 #include "tests/support/EndedProcess.h"
 #include "tests/support/IndexFolderTest.h"
@@ -28,11 +30,12 @@ using HeldDataFolderTest = StartedWindowTest;
 
 constexpr int kBitcoin = 0;  // the first coin tab
 
-TEST_F(HeldDataFolderTest, ASecondWindowOnTheFolderReadsAndWritesNothingAndRaisesTheFirst) {
+TEST_F(HeldDataFolderTest, ASecondStartMakesNoWindowReadsAndWritesNothingAndRaisesTheFirst) {
   Write(Data("settings.ini"), "[Addresses]\r\nBitcoin=1First\r\n");
   Write(Data("index.csv"), IndexCsv({"bitcoin;Moon;http://moon.example/;5;;;;;1;;;;;;;;0"}));
-  TForm1& first = Start();
-  ASSERT_FALSE(first.DataFolderTaken);
+  std::unique_ptr<ProgramWindows> first = OpenProgramWindows(browsers, options);
+  ASSERT_TRUE(first);
+  first->form1.show();
   // The first one's own first tick writes its settings; its index is as
   // stored, with nothing to recover.
   ASSERT_TRUE(test::WaitUntil(
@@ -42,23 +45,28 @@ TEST_F(HeldDataFolderTest, ASecondWindowOnTheFolderReadsAndWritesNothingAndRaise
   const QString leftover =
       Data(".index.csv.~") + QString::number(test::EndedProcess()) + QStringLiteral("-1");
   Write(leftover, "bitcoin;Mo");
-  first.showMinimized();
-  ASSERT_TRUE(first.isMinimized());
+  first->form1.showMinimized();
+  ASSERT_TRUE(first->form1.isMinimized());
   const QStringList files = QDir(dataFolder).entryList(QDir::Files | QDir::Hidden);
   std::vector<std::string> before;
   for (const QString& name : files) before.push_back(Read(dataFolder + QLatin1Char('/') + name));
 
-  auto second = std::make_unique<TForm1>(browsers, options);
-  EXPECT_TRUE(second->DataFolderTaken);
-  EXPECT_TRUE(second->DataFolderFiles().folder.empty());
-  EXPECT_EQ(second->Rows().RowCount(), 1);
-  EXPECT_EQ(test::AddressEditAt(*second, kBitcoin)->text(), QString());
-  second->TellDataFolderTaken();
+  // The error box is the refused start's only window: none was made before
+  // it, nor a browser.
+  const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+  const size_t browsersBefore = browsers.made.size();
+  QWidgetList windowsAtBox;
+  App().SetErrorBox([&](const QString& text) {
+    errors << text;
+    windowsAtBox = QApplication::topLevelWidgets();
+  });
+  EXPECT_FALSE(OpenProgramWindows(browsers, options));
   ASSERT_EQ(errors.size(), 1);
   EXPECT_EQ(errors[0], QStringLiteral("The program is already running with the data folder \"") +
                            dataFolder + QStringLiteral("\"."));
-  EXPECT_TRUE(test::WaitUntil([&] { return !first.isMinimized(); }));
-  second.reset();
+  EXPECT_EQ(windowsAtBox.size(), windowsBefore.size());
+  EXPECT_EQ(browsers.made.size(), browsersBefore);
+  EXPECT_TRUE(test::WaitUntil([&] { return !first->form1.isMinimized(); }));
 
   // Not a file of the folder was read into the second one or touched by it.
   ASSERT_EQ(QDir(dataFolder).entryList(QDir::Files | QDir::Hidden), files);
@@ -67,11 +75,13 @@ TEST_F(HeldDataFolderTest, ASecondWindowOnTheFolderReadsAndWritesNothingAndRaise
         << files[i].toStdString();
   EXPECT_TRUE(files.contains(QFileInfo(leftover).fileName()));
   // The first one still works on the folder, and so does a start after it.
-  test::AddressEditAt(first, kBitcoin)->setText("1Changed");
-  Stop();
+  test::AddressEditAt(first->form1, kBitcoin)->setText("1Changed");
+  first->form1.close();
+  first.reset();
   EXPECT_NE(Read(Data("settings.ini")).find("Bitcoin=1Changed"), std::string::npos);
-  EXPECT_FALSE(Start().DataFolderTaken);
-  EXPECT_EQ(test::AddressEditAt(*form, kBitcoin)->text(), QStringLiteral("1Changed"));
+  std::unique_ptr<ProgramWindows> later = OpenProgramWindows(browsers, options);
+  ASSERT_TRUE(later);
+  EXPECT_EQ(test::AddressEditAt(later->form1, kBitcoin)->text(), QStringLiteral("1Changed"));
 }
 
 using SettingsOnDiskTest = StartedWindowTest;

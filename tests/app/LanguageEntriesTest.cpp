@@ -2,15 +2,20 @@
 // every key leads the engine to a text of its window that it writes, English
 // gives back exactly the texts the windows are built with, and the coin
 // names stay what they are.
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "app/core/coins/CoinTable.h"
 #include "app/widgets/FileDialogComponent.h"
@@ -110,6 +115,42 @@ TEST_F(LanguageEntriesTest, EveryEntryWritesATextOfItsWindow) {
                         [&](const auto& t) { return t.second == QString::fromStdString(mark); }))
             << className << " " << e.component << "-" << e.path << " writes nothing";
       }
+    }
+  }
+}
+
+// A menu item, button or group built with a caption has its row, so a new
+// command or dialog box cannot be left out of the translations. The
+// languages' own items name each language in itself, in every language.
+TEST_F(LanguageEntriesTest, EveryBuiltCaptionHasARow) {
+  const lcfpack::TranslationSources sources = ReadSources();
+  const std::set<QString> untranslated = {QStringLiteral("Language2"), QStringLiteral("N12")};
+  // The window an object belongs to: the dialogs are children of the main
+  // window.
+  const auto ownerOf = [&](const QObject* o) -> const QObject* {
+    for (; o; o = o->parent())
+      for (const auto& [className, window] : windows)
+        if (o == window) return window;
+    return nullptr;
+  };
+  for (const auto& [className, window] : windows) {
+    std::set<std::string> keys;
+    for (const lcfpack::SourceRow& row : sources.classes.at(className)) keys.insert(row.key);
+    std::vector<std::pair<const QObject*, QString>> captions;
+    for (const QAction* action : window->findChildren<QAction*>())
+      if (!action->isSeparator()) captions.emplace_back(action, action->text());
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+      captions.emplace_back(button, button->text());
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+      captions.emplace_back(group, group->title());
+    for (const auto& [object, caption] : captions) {
+      const QString name = object->objectName();
+      if (name.isEmpty() || caption.isEmpty() || ownerOf(object) != window ||
+          untranslated.count(name))
+        continue;
+      EXPECT_TRUE(keys.count(name.toStdString() + "-Caption"))
+          << className << " " << name.toStdString() << " (\"" << caption.toStdString()
+          << "\") has no row";
     }
   }
 }

@@ -1,0 +1,2 @@
+#include "app/core/index/FaucetItem.h"
+#include "text/Numbers.h"
