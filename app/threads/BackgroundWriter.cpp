@@ -1,21 +1,19 @@
 #include "app/threads/BackgroundWriter.h"
 
-#include <cstdio>
+#include <exception>
 #include <utility>
-
-#include "app/core/text/ErrorText.h"
 
 namespace trelio {
 
-BackgroundWriter::BackgroundWriter() : thread_([this] { Run(); }) {}
+BackgroundWriter::BackgroundWriter() { Start(); }
 
 BackgroundWriter::~BackgroundWriter() { Stop(); }
 
-void BackgroundWriter::Post(Write write) {
+void BackgroundWriter::Post(Write write, Answer answer) {
   {
     const std::lock_guard<std::mutex> hold(lock_);
     if (stop_) return;
-    pending_ = std::move(write);
+    pending_ = {std::move(write), std::move(answer)};
   }
   wake_.notify_one();
 }
@@ -24,23 +22,44 @@ void BackgroundWriter::Stop() {
   {
     const std::lock_guard<std::mutex> hold(lock_);
     stop_ = true;
-    pending_ = nullptr;
+    pending_ = {};
   }
+  Terminate();
   wake_.notify_one();
-  if (thread_.joinable()) thread_.join();
+  // On the window thread this runs an answer the writer waits to hand over,
+  // which then finds the stop and does nothing.
+  WaitFor();
 }
 
-void BackgroundWriter::Run() {
+void BackgroundWriter::Execute() {
   for (;;) {
-    Write write;
+    Job job;
     {
       std::unique_lock<std::mutex> hold(lock_);
-      wake_.wait(hold, [this] { return stop_ || pending_; });
+      wake_.wait(hold, [this] { return stop_ || pending_.write; });
       if (stop_) return;
-      write = std::exchange(pending_, nullptr);
+      job = std::exchange(pending_, {});
     }
-    const Outcome written = write();
-    if (!written.ok()) std::fprintf(stderr, "Korvane Trelio: %s\n", ErrorText(written).c_str());
+    Outcome written;
+    try {
+      written = job.write();
+    } catch (const std::exception& e) {
+      // The thread goes on with the next write.
+      written.error = e.what();
+    }
+    if (!job.answer) continue;
+    try {
+      Synchronize([&] {
+        bool stopped = false;
+        {
+          const std::lock_guard<std::mutex> hold(lock_);
+          stopped = stop_;
+        }
+        if (!stopped) job.answer(written);
+      });
+    } catch (...) {
+      // An answer that failed is the window's; the writes go on.
+    }
   }
 }
 

@@ -6,8 +6,10 @@
 
 namespace trelio {
 
-void RecoveryWriter::Post(const IndexFilePaths& files, std::string bytes) {
-  writer_.Post([files, bytes = std::move(bytes)] { return WriteRecoveryFile(files, bytes); });
+void RecoveryWriter::Post(const IndexFilePaths& files, std::string bytes,
+                          BackgroundWriter::Answer answer) {
+  writer_.Post([files, bytes = std::move(bytes)] { return WriteRecoveryFile(files, bytes); },
+               std::move(answer));
 }
 
 }  // namespace trelio

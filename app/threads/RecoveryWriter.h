@@ -12,8 +12,9 @@ namespace trelio {
 
 class RecoveryWriter {
  public:
-  // The index bytes for the recovery file of files.
-  void Post(const IndexFilePaths& files, std::string bytes);
+  // The index bytes for the recovery file of files; answer gets how the
+  // write went, on the window thread.
+  void Post(const IndexFilePaths& files, std::string bytes, BackgroundWriter::Answer answer = {});
   // Waits for a write under way and drops bytes not yet begun: once it has
   // returned nothing more is written, so the file can be removed safely.
   void Stop() { writer_.Stop(); }

@@ -22,6 +22,7 @@
 #include "app/core/items/ItemEdits.h"
 #include "app/core/settings/AppSettings.h"
 #include "app/core/settings/DataFolder.h"
+#include "app/core/settings/SettingsOnDisk.h"
 #include "app/threads/BackgroundWriter.h"
 #include "app/threads/ExecuteThread.h"
 #include "app/threads/RecoveryWriter.h"
@@ -497,6 +498,14 @@ class TForm1 : public QMainWindow {
   // Each tick writes changed settings to settings.ini, so that a crash
   // loses a minute at most.
   void KeepSettingsOnDisk();
+  // How a write of the tick went: a failure is put in front of the list's
+  // status text once (`shown` keeps it), not at every tick that fails again;
+  // once a write succeeds, the status text is renewed if it still shows it.
+  void TellTickWrite(QString& shown, const Outcome& written);
+  // A failure in front of the list's status text, as the download's are.
+  void ShowFailureInFrontOfStatus(const QString& failure);
+  // The list's status text as a rebuild leaves it: the count and the order.
+  void RenewListStatusText();
   // The settings as the window shows them now: the address edits, tabs and
   // locks, the page, the panel sizes, the window's state and bounds.
   AppSettings WindowSettings() const;
@@ -584,8 +593,12 @@ class TForm1 : public QMainWindow {
   bool recoveryWaitsForPaint_ = true;
   // settings.ini as last written or read; empty writer: not kept on disk
   // while running (no folder, or a file that could not be read).
-  std::string settingsWritten_;
+  SettingsOnDisk settingsOnDisk_;
   std::unique_ptr<BackgroundWriter> settingsWriter_;
+  // The failures of the tick's writes shown in the status bar; empty when the
+  // last write succeeded.
+  QString recoveryFailureShown_;
+  QString settingsFailureShown_;
   std::unique_ptr<FormBrowsingView> browsingView_;
   FaucetListDelegate* listDelegate_ = nullptr;
   ListDrawResources listResources_;

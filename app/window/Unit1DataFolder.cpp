@@ -1,5 +1,13 @@
 // The data folder while the program runs: the window brought to the front for
-// a later start on it, and settings.ini kept on disk as the settings change.
+// a later start on it, and settings.ini kept on disk as the settings change,
+// with the failures of the tick's writes told in the status bar.
+#include "app/core/index/IndexDownload.h"
+#include "app/core/list/FaucetList.h"
+#include "app/core/text/ErrorText.h"
+#include "app/core/text/Messages.h"
+#include "app/widgets/FaucetListBox.h"
+#include "app/widgets/PanelStatusBar.h"
+#include "app/widgets/TextBridge.h"
 #include "app/window/Unit1.h"
 
 namespace trelio {
@@ -13,14 +21,41 @@ void TForm1::BringToFront() {
 
 void TForm1::KeepSettingsOnDisk() {
   if (!settingsWriter_ || !settingsRestored_) return;
-  // The bytes are made here, where the settings live; the disk is the
+  // The bytes are compared here, where the settings live; the disk is the
   // writer's, which writes into the file as it is then, as the exit does.
   AppSettings now = WindowSettings();
-  std::string bytes = SettingsFileBytes(settingsWritten_, now);
-  if (bytes == settingsWritten_) return;
-  settingsWritten_ = std::move(bytes);
+  if (!settingsOnDisk_.Changed(now)) return;
   settingsWriter_->Post(
-      [path = Files.settings, now = std::move(now)] { return SaveAppSettings(path, now); });
+      [path = Files.settings, now = std::move(now)] { return SaveAppSettings(path, now); },
+      [this, write = settingsOnDisk_.HandedOut()](const Outcome& written) {
+        if (!written.ok()) settingsOnDisk_.WriteFailed(write);
+        TellTickWrite(settingsFailureShown_, written);
+      });
+}
+
+void TForm1::TellTickWrite(QString& shown, const Outcome& written) {
+  if (!written.ok()) {
+    if (!shown.isEmpty()) return;
+    shown = QString::fromUtf8(ErrorText(written));
+    ShowFailureInFrontOfStatus(shown);
+    return;
+  }
+  if (shown.isEmpty()) return;
+  // A rebuild of the list, or a later failure put in front, has renewed it
+  // already.
+  if (StatusBar2->PanelText(0).startsWith(shown + QString::fromLatin1(kDownloadErrorSeparator)))
+    RenewListStatusText();
+  shown.clear();
+}
+
+void TForm1::ShowFailureInFrontOfStatus(const QString& failure) {
+  StatusBar2->SetPanelText(
+      0, failure + QString::fromLatin1(kDownloadErrorSeparator) + StatusBar2->PanelText(0));
+}
+
+void TForm1::RenewListStatusText() {
+  StatusBar2->SetPanelText(
+      0, Utf16ToQString(ListCountText(ListBox1->count(), QStringToUtf16(SortDescription))));
 }
 
 }  // namespace trelio

@@ -12,12 +12,10 @@
 #include "app/core/index/FileBytes.h"
 #include "app/core/index/IndexCommands.h"
 #include "app/core/index/IndexExport.h"
-#include "app/core/list/FaucetList.h"
 #include "app/core/text/Messages.h"
 #include "app/platform/FileSystem.h"
 #include "app/threads/WorkerThread.h"
 #include "app/widgets/FaucetListBox.h"
-#include "app/widgets/PanelStatusBar.h"
 #include "app/widgets/TextBridge.h"
 #include "app/window/Unit1.h"
 #include "app/window/Unit3.h"
@@ -139,8 +137,7 @@ void TForm1::Updateindex1Click() {
   if (StringGrid1.RowCount() > 1 && !Prompts.confirm(this, Question(msgConfirmUpdateIndex))) return;
   ForgetItemsForIndexChange();
   ApplySortOptions();
-  StatusBar2->SetPanelText(
-      0, Utf16ToQString(ListCountText(ListBox1->count(), QStringToUtf16(SortDescription))));
+  RenewListStatusText();
   // The download: the dialog closes when it is done, failed or cancelled, and
   // leaves index.tmp2 only after a success. A file an earlier update could
   // not merge goes first; only what this download stored is merged, and

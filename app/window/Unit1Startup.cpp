@@ -105,7 +105,7 @@ void TForm1::FormCreate() {
   Settings = ReadAppSettings(ini, environment,
                              [this](const std::string& code) { ApplyLanguageSetting(code); });
   if (!Files.settings.empty() && ini.LoadError().ok()) {
-    settingsWritten_ = ini.Bytes();
+    settingsOnDisk_ = SettingsOnDisk(ini.Bytes());
     settingsWriter_ = std::make_unique<BackgroundWriter>();
   }
 
@@ -251,7 +251,11 @@ void TForm1::KeepIndexForRecovery() {
   if (!IndexLoaded || !recoveryWriter_ || Index.files.recovery.empty()) return;
   // The bytes are made here, where the index lives; the disk is the writer's.
   if (std::optional<std::string> text = indexRecovery_.ChangedText(Index))
-    recoveryWriter_->Post(Index.files, std::move(*text));
+    recoveryWriter_->Post(Index.files, std::move(*text),
+                          [this, write = indexRecovery_.HandedOut()](const Outcome& written) {
+                            if (!written.ok()) indexRecovery_.WriteFailed(write);
+                            TellTickWrite(recoveryFailureShown_, written);
+                          });
 }
 
 void TForm1::SaveShutdownIndex() {

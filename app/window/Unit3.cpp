@@ -12,7 +12,6 @@
 #include "app/platform/MakerServer.h"
 #include "app/threads/UpdThread.h"
 #include "app/widgets/LcQtForm.h"
-#include "app/widgets/PanelStatusBar.h"
 #include "app/widgets/TextBridge.h"
 #include "app/window/DialogPlacement.h"
 #include "app/window/Unit1.h"
@@ -81,10 +80,8 @@ void TOKBottomDlg::StartDownload() {
   // Also for a download whose showing has closed: its failure is still news.
   handlers.showError = [this](const DownloadFailure& failure) {
     if (destroying_ || !form1_) return;
-    PanelStatusBar* bar = form1_->StatusBar2;
-    const QString text =
-        failure.message ? MessageQString(*failure.message) : SystemText(failure.systemText);
-    bar->SetPanelText(0, text + QString::fromLatin1(kDownloadErrorSeparator) + bar->PanelText(0));
+    form1_->ShowFailureInFrontOfStatus(failure.message ? MessageQString(*failure.message)
+                                                       : SystemText(failure.systemText));
   };
   // A download ends only its own showing, never a later one.
   handlers.closeProgress = [this, latest] {
