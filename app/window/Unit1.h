@@ -351,9 +351,6 @@ class TForm1 : public QMainWindow {
   WindowPrompts Prompts = WindowPrompts::Standard();
 
  public:
-  // The coin key and the referral of the listed coin, set by every rebuild.
-  std::string CurrentCoin;
-  std::string CurrentReferral;
   void SetAddSaveMode(AddSaveMode mode);
   bool AddSaveInSaveMode() const { return AddSaveButtonMode == AddSaveMode::Save; }
   // --- end of item editing ---

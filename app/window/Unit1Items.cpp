@@ -102,7 +102,8 @@ void TForm1::ToolButton15Click() {
     Prompts.error(this, Utf16ToQString(checked.errors));
     return;
   }
-  const int r = AppendNewItem(StringGrid1, CurrentCoin, checked, LockForUpdate, NowSeconds());
+  const int r =
+      AppendNewItem(StringGrid1, Browsing->CurrentCoin(), checked, LockForUpdate, NowSeconds());
   FaucetItem& row = StringGrid1.Row(r);
   ListBox1->AddItem(AnsiToQString(row[fName]), &row);
   {

@@ -19,7 +19,7 @@ void TForm1::RebuildList(const QString& coin, const std::function<void()>& befor
   FaucetListRequest request;
   request.coinKey = coinKey;
   request.activeTabCaption = caption;
-  request.currentReferral = CurrentReferral;
+  request.currentReferral = Browsing->CurrentReferral();
   request.coinReferral = [this](std::string_view key) -> std::optional<std::string> {
     const int i = CoinOfKey(key);
     if (i < 0) return std::nullopt;
@@ -29,8 +29,6 @@ void TForm1::RebuildList(const QString& coin, const std::function<void()>& befor
   request.showHidden = ToolButton1->isChecked();
   request.sort = {Settings.sortBy, Settings.order, Settings.hiddenAlwaysBelow};
   const FaucetList list = BuildFaucetList(StringGrid1, request);
-  CurrentCoin = list.currentCoin;
-  CurrentReferral = list.currentReferral;
   if (beforeFill) beforeFill();
 
   {

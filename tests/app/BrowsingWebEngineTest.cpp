@@ -184,7 +184,8 @@ TEST_F(BrowsingWebEngineTest, AFaucetAtAPercentEncodedAddressGetsItsPayout) {
   test::Widget<FaucetListBox>(*w.form, "ListBox1")->SetItemIndex(position);
   w.form->ToolButton2Click();
   ASSERT_TRUE(ActiveRecorder().WaitForLoadEnd("faucet.html"));
-  EXPECT_EQ(Active().MainFrameUrl().toStdString(), url + "?r=" + w.form->CurrentReferral);
+  EXPECT_EQ(Active().MainFrameUrl().toStdString(),
+            url + "?r=" + w.form->BrowsingControl().CurrentReferral());
   EXPECT_TRUE(WaitForText(test::Widget<QLineEdit>(*w.form, "Edit5"),
                           QString::fromUtf8("Demo Caf\u00e9 Faucet")));
   EXPECT_EQ(test::Widget<QLineEdit>(*w.form, "Edit7")->text().toStdString(), url);

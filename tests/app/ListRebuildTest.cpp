@@ -20,7 +20,7 @@ TEST_F(ListRebuildTest, ListsTheCoinsShownRowsSortedWithTheirCount) {
   AddRow("Lite", "http://lite.example/", "litecoin");
   AddRow("Case", "http://case.example/", "Bitcoin");
   form->RebuildList();
-  EXPECT_EQ(form->CurrentCoin, "bitcoin");
+  EXPECT_EQ(form->BrowsingControl().CurrentCoin(), "bitcoin");
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Star", "Plain"}));
   EXPECT_EQ(test::Widget<PanelStatusBar>(*form, "StatusBar2")->PanelText(0),
             "2 items sorted in descending order by last payout");
@@ -38,7 +38,7 @@ TEST_F(ListRebuildTest, ListsTheCoinsShownRowsSortedWithTheirCount) {
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Star", "Hidden", "Plain"}));
 
   test::Widget<QTabWidget>(*form, "PageControl1")->setCurrentIndex(1);
-  EXPECT_EQ(form->CurrentCoin, "litecoin");
+  EXPECT_EQ(form->BrowsingControl().CurrentCoin(), "litecoin");
   EXPECT_EQ(test::Widget<PanelStatusBar>(*form, "StatusBar2")->PanelText(0), "1 item");
 }
 
