@@ -512,9 +512,6 @@ class TForm1 : public QMainWindow {
   std::array<QAction*, 7> SortItems() const;
   void ApplyEditLock(int tab, bool toggle);
   void UpdateNewItemCaption();
-  // The wallet address of the active coin tab; empty when its caption is not
-  // a coin.
-  QString GetActiveCoinAddress() const;
   // Puts the window into the topmost band or out of it, neither moving nor
   // resizing it.
   void SetAlwaysOnTop(bool on);
