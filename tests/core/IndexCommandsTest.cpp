@@ -180,17 +180,37 @@ TEST_F(IndexCommandsTest, AnUpdateFromAFileLeavesThatFileAlone) {
   EXPECT_EQ(ReadBytes(state.files.bak2), onDisk);
 }
 
-// The file is read before anything is saved: a file that cannot be read
-// stops the update with the index and its files as they were.
+// The file is read before anything is saved or marked: a file that cannot
+// be read stops the update with the index, its table, the template lists and
+// its files as they were.
 TEST_F(IndexCommandsTest, AFileThatCannotBeReadStopsTheUpdateBeforeAnythingIsWritten) {
-  StartWith("bitcoin;One;http://one.example/\r\n");
-  options.clearing = 1;
+  StartWith(
+      "bitcoin;Shown;http://s.example/\r\n"
+      "bitcoin;Hidden;http://h.example/;;;;1\r\n");
+  server.noPay = "server";
+  user.noPay = "user";
   const std::string inMemory = IndexFileText(index, '.');
-  EXPECT_THROW(UpdateIndexFromFile(state, "/proc/self/mem", options, server, user), EInOutError);
-  EXPECT_EQ(IndexFileText(index, '.'), inMemory);
-  EXPECT_EQ(HiddenOf(1) + HiddenOf(2), "");
-  EXPECT_EQ(ReadBytes(state.files.csv), onDisk);
-  EXPECT_FALSE(Exists(state.files.bak));
+  std::filesystem::create_directory(Path("folder.csv"));
+  const struct {
+    std::string path;
+    bool raises;  // else there is no file to merge
+  } cases[] = {{Path("missing.csv"), false}, {Path("folder.csv"), false}, {"/proc/self/mem", true}};
+  for (const auto& c : cases) {
+    for (const UpdatingOptions o : {UpdatingOptions{0, 0, 1}, UpdatingOptions{1, 1, 0}}) {
+      if (c.raises)
+        EXPECT_THROW(UpdateIndexFromFile(state, c.path, o, server, user), EInOutError) << c.path;
+      else
+        EXPECT_EQ(UpdateIndexFromFile(state, c.path, o, server, user), IndexUpdate::missing);
+      EXPECT_EQ(IndexFileText(index, '.'), inMemory) << c.path;
+      EXPECT_EQ(HiddenOf(1) + HiddenOf(2) + HiddenOf(3), "1") << c.path;
+      EXPECT_EQ(urlRowMap.GetItem("http://s.example/"), 1);
+      EXPECT_EQ(urlRowMap.GetItem("http://h.example/"), 2);
+      EXPECT_EQ(server.noPay, "server");
+      EXPECT_EQ(user.noPay, "user");
+      EXPECT_EQ(ReadBytes(state.files.csv), onDisk);
+      EXPECT_FALSE(Exists(state.files.bak));
+    }
+  }
 }
 
 // With "Clearing before updating" on, a body without the index's header would

@@ -24,9 +24,8 @@ class IndexDownloadTest : public IndexFolderTest {};
 // Why the download checks the body at all: merged as it is, the page leaves
 // rows of markup in the index, which every later save keeps.
 TEST_F(IndexDownloadTest, ASignInPageMergedAsAnIndexAddsRowsOfMarkup) {
-  WriteBytes(Path("index.tmp2"), kSignInPage);
   TemplateLists server, user;
-  MergeIndex(state, Path("index.tmp2"), ';', {}, server, user);
+  MergeIndexText(state, kSignInPage, ';', {}, server, user);
   ASSERT_EQ(index.RowCount(), 3);
   EXPECT_EQ(index.Row(1)[fCurrency], "body { font-family: sans-serif");
   EXPECT_EQ(index.Row(2)[fCurrency], "<script>var tries = 0");
