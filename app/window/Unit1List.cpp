@@ -30,10 +30,6 @@ void TForm1::ListBox1DrawItem(QPainter& painter, int index, const QRect& rect, b
 
 void TForm1::ListBox1Click() { SelectCurrentItem(true); }
 
-void TForm1::ListBox1KeyPress(QChar key) {
-  if (key == QChar(13)) ListBox1DblClick();
-}
-
 void TForm1::ListBox1MouseUp(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
     SelectCurrentItem(true);
