@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -93,15 +94,33 @@ class TForm1 : public QMainWindow {
   const DataFiles& DataFolderFiles() const { return Files; }
   const std::string& Language() const { return LanguageCode; }
   bool IndexIsLoaded() const { return IndexLoaded; }
+  EmbeddedBrowser* ActiveBrowser() const;
+  EmbeddedBrowser* InactiveBrowser() const;
 
+  // What the program's entry asks of the window.
+  // Another program works on the data folder that this start chose: this
+  // one read and wrote nothing there, and only says so before it ends.
+  bool DataFolderTaken = false;
+  // Calls the program that holds the data folder, so that it comes to the
+  // front, and tells the user in the error box.
+  void TellDataFolderTaken();
+
+  // What the dialogs ask of the window. Each dialog, made after the window,
+  // attaches itself; the window forgets it when it goes.
+  void Attach(TAboutBox& box);
+  void Attach(TOKBottomDlg& dialog);
+  void Attach(TOKBottomDlg1& dialog);
+  // The file the update dialog's download stores the server index in.
+  const std::string& IndexDownloadFile() const;
+
+  // Kept in place: members are built and torn down in declaration order.
+ private:
   static constexpr int VersionNumber = kVersionNumber;
 
   // The two browser windows; WebBrowser1 starts as the active one.
   std::unique_ptr<EmbeddedBrowser> WebBrowser1;
   std::unique_ptr<EmbeddedBrowser> WebBrowser2;
 
-  // Kept in place: members are built and torn down in declaration order.
- private:
   // The faucet index held in memory.
   FaucetIndex StringGrid1;
   // URL key -> row of StringGrid1.
@@ -116,7 +135,6 @@ class TForm1 : public QMainWindow {
   // window) and the browse commands.
   std::unique_ptr<BrowsingController> Browsing;
 
- public:
   ImageList ImageList1, ImageList2, ImageList3, ImageList4, ImageList5;
   QPixmap FavBitmap;  // "fav"
 
@@ -124,14 +142,10 @@ class TForm1 : public QMainWindow {
   bool LockForUpdate = false;
   QString SortDescription;
 
-  EmbeddedBrowser* ActiveBrowser() const;
-  EmbeddedBrowser* InactiveBrowser() const;
-
- private:
   // Opens a URL in the user's default web browser.
   ShellOpener ShellOpen = &ShellOpenUrl;
 
- public:
+ private slots:
   // Start-up and shutdown.
   void FormCreate();
   void FormDestroy();
@@ -150,18 +164,11 @@ class TForm1 : public QMainWindow {
   // one. A command that replaces the whole index sets it.
   bool IndexLoaded = false;
 
- public:
   // The minute ticker, from the end of the start-up to the start of shutdown.
   std::unique_ptr<MyThread> Ticker;
   // Each tick hands a changed index to the recovery file, so that a crash
   // loses a minute at most.
   void KeepIndexForRecovery();
-  // Another program works on the data folder that this start chose: this
-  // one read and wrote nothing there, and only says so before it ends.
-  bool DataFolderTaken = false;
-  // Calls the program that holds the data folder, so that it comes to the
-  // front, and tells the user in the error box.
-  void TellDataFolderTaken();
   void SetHints();
   // One expiry pass over the whole index at the current time.
   void ExpireCompletedItems();
@@ -176,11 +183,30 @@ class TForm1 : public QMainWindow {
   void ApplySortOptions();
   void SyncListOptionsMenu();
   void SelectCurrentItem(bool loadFields);
+  void ListBox1DrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
+  void ResetEditor();
+  void Edit1MouseUp(QLineEdit* sender);
+  void Edit2MouseUp(QLineEdit* sender);
+  void Edit3MouseUp(QLineEdit* sender);
+  void Edit4MouseUp(QLineEdit* sender);
+  void Edit6KeyDown(QLineEdit* sender, QKeyEvent* key);
+  void ShowUpdateLockGlyph();
+  // Claim state of the current item.
+  void CompleteCurrentItem();
+  void ShowItemWaitState();
+  // Page scripts; their answers come back as console lines.
+  void EvalJs(EmbeddedBrowser& browser, const QString& script);
+  // The wallet address of the coin whose key (its lower-cased caption) is
+  // coin; empty when coin is not a coin key.
+  QString CoinAddress(const QString& coin) const;
+  // The check marks of the "Updating options" items from the options.
+  void ShowUpdatingOptions();
+
+ private slots:
   void ListBox1Click();
   void ListBox1DblClick();
   void ListBox1KeyPress(QChar key);
   void ListBox1MouseUp(Qt::MouseButton button);
-  void ListBox1DrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
   void ToolButton1Click();
   void ToolButton2Click();
   void ToolButton5Click();
@@ -191,12 +217,7 @@ class TForm1 : public QMainWindow {
   // Coin tabs.
   void PageControl1Change();
   void PageControl1MouseUp(Qt::MouseButton button);
-  void ResetEditor();
   void Image1Click();
-  void Edit1MouseUp(QLineEdit* sender);
-  void Edit2MouseUp(QLineEdit* sender);
-  void Edit3MouseUp(QLineEdit* sender);
-  void Edit4MouseUp(QLineEdit* sender);
   void SpeedButton2Click();
   void SpeedButton3Click();
   void SpeedButton4Click();
@@ -274,23 +295,11 @@ class TForm1 : public QMainWindow {
   void Edit6Change();
   void Edit7Change();
   void Edit8Change();
-  void Edit6KeyDown(QLineEdit* sender, QKeyEvent* key);
   void Edit6KeyPress(QChar key);
   void Edit7KeyPress(QChar key);
   void Edit8KeyPress(QChar key);
   void SpeedButton5Click();
   void ToolButton15Click();
-  void ShowUpdateLockGlyph();
-
-  // Claim state of the current item.
-  void CompleteCurrentItem();
-  void ShowItemWaitState();
-
-  // Page scripts; their answers come back as console lines.
-  void EvalJs(EmbeddedBrowser& browser, const QString& script);
-  // The wallet address of the coin whose key (its lower-cased caption) is
-  // coin; empty when coin is not a coin key.
-  QString CoinAddress(const QString& coin) const;
 
   // Browser events.
   void ChromiumLoadStart(int browserId, bool mainFrame, const QString& url);
@@ -300,12 +309,6 @@ class TForm1 : public QMainWindow {
   void ChromiumConsoleMessage(int browserId, const QString& message);
   void ChromiumTextResultAvailable(int browserId, quint64 request, const QString& text);
   bool ChromiumBeforePopup(const QString& targetUrl);
-
-  // The dialogs; each registers itself here while it exists.
-  TAboutBox* AboutBox = nullptr;
-  TOKBottomDlg1* OKBottomDlg1 = nullptr;
-  // The check marks of the "Updating options" items from the options.
-  void ShowUpdatingOptions();
 
   // Main menu and item menu.
   void NewItem1Click();
@@ -345,25 +348,30 @@ class TForm1 : public QMainWindow {
   void Hiddenpointsalwaysbelow1Click();
   void Singlelineview1Click();
 
+  // --- The index download ---
+  // Progress of the download of the update dialog's latest showing, on the
+  // window thread: the length the server announced (0: none), then the bytes
+  // so far.
+  void IdHTTP1WorkBegin(int64_t expected);
+  void IdHTTP1Work(int64_t countSoFar);
+  // A failed download's message goes in front of the list's status text.
+  void ShowDownloadFailure(const QString& message);
+  // --- end of the index download ---
+
   // --- Item editing, item actions, index commands and the list rebuild ---
  private:
   // The window's questions to the user; tests answer them.
   WindowPrompts Prompts = WindowPrompts::Standard();
 
- public:
   void SetAddSaveMode(AddSaveMode mode);
   bool AddSaveInSaveMode() const { return AddSaveButtonMode == AddSaveMode::Save; }
   // --- end of item editing ---
 
-  // --- The index download ---
-  // The update-progress dialog while it exists (it sets and clears this);
-  // without it "Update Index" downloads nothing.
-  TOKBottomDlg* OKBottomDlg = nullptr;
-  // Progress of the download of the dialog's latest showing, on the window
-  // thread: the length the server announced (0: none), then the bytes so far.
-  void IdHTTP1WorkBegin(int64_t expected);
-  void IdHTTP1Work(int64_t countSoFar);
-  // --- end of the index download ---
+  // The dialogs while they exist; without the update dialog "Update Index"
+  // downloads nothing.
+  QPointer<TAboutBox> AboutBox;
+  QPointer<TOKBottomDlg> OKBottomDlg;
+  QPointer<TOKBottomDlg1> OKBottomDlg1;
 
  signals:
   // The window has been closed; the program ends.
@@ -376,11 +384,14 @@ class TForm1 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The window's own parts: the browsing view and the dialogs it opens.
+  // The window's own side of the browsing controller, and the table of the
+  // coins' handlers.
   friend class FormBrowsingView;
-  friend class TAboutBox;
-  friend class TOKBottomDlg;
-  friend class TOKBottomDlg1;
+  friend struct CoinHandlers;
+  // Tests and benchmarks reach the window's inner steps that no widget runs
+  // through this class, which only they define
+  // (tests/support/window/FormSteps.h).
+  friend class FormSteps;
 
   // The widgets, menus and dialogs. Tests reach them by their object names.
   // Layout.

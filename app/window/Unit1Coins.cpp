@@ -26,20 +26,20 @@
 
 namespace trelio {
 
-namespace {
-
 // The named handlers of a coin's controls, one row per row of kCoins and in
-// its order.
+// its order. The window's friend, as its handlers are private.
 struct CoinHandlers {
   std::string_view coin;  // its key
   void (TForm1::*lockButton)();
   void (TForm1::*nameLabel)();
   void (TForm1::*menuItem)();
   void (TForm1::*addressEditMouseUp)(QLineEdit*);
+
+  static constexpr std::array<CoinHandlers, kCoinCount> Table();
 };
 
 // clang-format off
-constexpr std::array<CoinHandlers, kCoinCount> kCoinHandlers = {{
+constexpr std::array<CoinHandlers, kCoinCount> CoinHandlers::Table() { return {{
     {"bitcoin", &TForm1::SpeedButton2Click, &TForm1::Label5Click, &TForm1::est1Click, &TForm1::Edit1MouseUp},
     {"litecoin", &TForm1::SpeedButton3Click, &TForm1::Label10Click, &TForm1::Litecoin1Click, &TForm1::Edit2MouseUp},
     {"dash", &TForm1::SpeedButton1Click, &TForm1::Label3Click, &TForm1::Dash1Click, &TForm1::Edit3MouseUp},
@@ -61,8 +61,12 @@ constexpr std::array<CoinHandlers, kCoinCount> kCoinHandlers = {{
     {"potcoin", &TForm1::SpeedButton20Click, &TForm1::Label56Click, &TForm1::Potcoin1Click, &TForm1::Edit2MouseUp},
     {"digibyte", &TForm1::SpeedButton21Click, &TForm1::Label59Click, &TForm1::DigiByte1Click, &TForm1::Edit2MouseUp},
     {"tron", &TForm1::SpeedButton22Click, &TForm1::Label62Click, &TForm1::ron1Click, &TForm1::Edit3MouseUp},
-}};
+}}; }
 // clang-format on
+
+namespace {
+
+constexpr std::array<CoinHandlers, kCoinCount> kCoinHandlers = CoinHandlers::Table();
 
 // A row missing, added or out of place stops the build.
 constexpr bool HandlersFollowCoinTable() {

@@ -5,9 +5,21 @@
 #include "app/core/settings/SettingsDialogRules.h"
 #include "app/window/Unit1.h"
 #include "app/window/Unit2.h"
+#include "app/window/Unit3.h"
 #include "app/window/Unit4.h"
 
 namespace trelio {
+
+void TForm1::Attach(TAboutBox& box) { AboutBox = &box; }
+
+void TForm1::Attach(TOKBottomDlg& dialog) {
+  OKBottomDlg = &dialog;
+  connect(&dialog, &TOKBottomDlg::WorkBegin, this, &TForm1::IdHTTP1WorkBegin);
+  connect(&dialog, &TOKBottomDlg::Work, this, &TForm1::IdHTTP1Work);
+  connect(&dialog, &TOKBottomDlg::DownloadFailed, this, &TForm1::ShowDownloadFailure);
+}
+
+void TForm1::Attach(TOKBottomDlg1& dialog) { OKBottomDlg1 = &dialog; }
 
 void TForm1::About1Click() {
   if (AboutBox) AboutBox->exec();

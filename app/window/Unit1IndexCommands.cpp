@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "app/core/index/FileBytes.h"
 #include "app/core/index/IndexCommands.h"
+#include "app/core/index/IndexDownload.h"
 #include "app/core/index/IndexExport.h"
 #include "app/core/list/FaucetList.h"
 #include "app/core/text/Messages.h"
@@ -161,14 +161,19 @@ void TForm1::Updateindex1Click() {
 }
 
 void TForm1::IdHTTP1WorkBegin(int64_t expected) {
-  if (!OKBottomDlg) return;
-  OKBottomDlg->ProgressBar1->setMaximum(BarCount(expected));
-  OKBottomDlg->ProgressBar1->setValue(0);
+  if (OKBottomDlg) OKBottomDlg->StartProgress(BarCount(expected));
 }
 
 void TForm1::IdHTTP1Work(int64_t countSoFar) {
-  if (OKBottomDlg) OKBottomDlg->ProgressBar1->setValue(BarCount(countSoFar));
+  if (OKBottomDlg) OKBottomDlg->ShowProgress(BarCount(countSoFar));
 }
+
+void TForm1::ShowDownloadFailure(const QString& message) {
+  StatusBar2->SetPanelText(
+      0, message + QString::fromLatin1(kDownloadErrorSeparator) + StatusBar2->PanelText(0));
+}
+
+const std::string& TForm1::IndexDownloadFile() const { return Index.files.tmp2; }
 
 void TForm1::Load2Click() {
   if (!IndexHasDataFolder(Index)) {

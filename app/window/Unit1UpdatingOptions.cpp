@@ -9,9 +9,8 @@ namespace trelio {
 
 namespace {
 
-void Toggle(TForm1& form, QAction* item, UpdatingOption option) {
-  SetUpdatingOption(form.CurrentSettings(), option, !item->isChecked());
-  form.ShowUpdatingOptions();
+void Toggle(AppSettings& settings, const QAction* item, UpdatingOption option) {
+  SetUpdatingOption(settings, option, !item->isChecked());
 }
 
 }  // namespace
@@ -23,15 +22,18 @@ void TForm1::ShowUpdatingOptions() {
 }
 
 void TForm1::Updatingwithshowinghiddenitems1Click() {
-  Toggle(*this, Updatingwithshowinghiddenitems1, UpdatingOption::withShowingHiddenItems);
+  Toggle(Settings, Updatingwithshowinghiddenitems1, UpdatingOption::withShowingHiddenItems);
+  ShowUpdatingOptions();
 }
 
 void TForm1::Hidingbeforeupdate1Click() {
-  Toggle(*this, Hidingbeforeupdate1, UpdatingOption::hidingBeforeUpdating);
+  Toggle(Settings, Hidingbeforeupdate1, UpdatingOption::hidingBeforeUpdating);
+  ShowUpdatingOptions();
 }
 
 void TForm1::Clearingbeforeupdating1Click() {
-  Toggle(*this, Clearingbeforeupdating1, UpdatingOption::clearingBeforeUpdating);
+  Toggle(Settings, Clearingbeforeupdating1, UpdatingOption::clearingBeforeUpdating);
+  ShowUpdatingOptions();
 }
 
 }  // namespace trelio
