@@ -155,7 +155,7 @@ void TForm1::Updateindex1Click() {
       [&] {
         UserTemplateLists user(Settings);
         return UpdateIndexFromDownload(Index, Index.files.tmp2, UpdatingOptionsOf(Settings),
-                                       ServerTemplates, user.lists, pause) == IndexUpdate::merged;
+                                       ServerTemplates, user.lists, pause) == IndexUpdate::Merged;
       },
       pause);
 }
@@ -184,7 +184,7 @@ void TForm1::Load2Click() {
   if (!chosen) return;
   if (StringGrid1.RowCount() > 1 && !Prompts.confirm(this, Question(msgConfirmUpdateIndex))) return;
   ForgetItemsForIndexChange();
-  IndexUpdate update = IndexUpdate::missing;
+  IndexUpdate update = IndexUpdate::Missing;
   {
     IndexUpdatePauses pauses(*this);
     const auto pause = [&] { pauses.Pause(); };
@@ -193,11 +193,11 @@ void TForm1::Load2Click() {
           UserTemplateLists user(Settings);
           update = UpdateIndexFromFile(Index, PathBytes(*chosen), UpdatingOptionsOf(Settings),
                                        ServerTemplates, user.lists, pause);
-          return update == IndexUpdate::merged;
+          return update == IndexUpdate::Merged;
         },
         pause);
   }
-  if (update == IndexUpdate::refused) Prompts.error(this, Sentence(msgFileNotAnIndex));
+  if (update == IndexUpdate::Refused) Prompts.error(this, Sentence(msgFileNotAnIndex));
 }
 
 void TForm1::Save1Click() {

@@ -22,17 +22,17 @@ void TForm1::ShowUpdatingOptions() {
 }
 
 void TForm1::Updatingwithshowinghiddenitems1Click() {
-  Toggle(Settings, Updatingwithshowinghiddenitems1, UpdatingOption::withShowingHiddenItems);
+  Toggle(Settings, Updatingwithshowinghiddenitems1, UpdatingOption::WithShowingHiddenItems);
   ShowUpdatingOptions();
 }
 
 void TForm1::Hidingbeforeupdate1Click() {
-  Toggle(Settings, Hidingbeforeupdate1, UpdatingOption::hidingBeforeUpdating);
+  Toggle(Settings, Hidingbeforeupdate1, UpdatingOption::HidingBeforeUpdating);
   ShowUpdatingOptions();
 }
 
 void TForm1::Clearingbeforeupdating1Click() {
-  Toggle(Settings, Clearingbeforeupdating1, UpdatingOption::clearingBeforeUpdating);
+  Toggle(Settings, Clearingbeforeupdating1, UpdatingOption::ClearingBeforeUpdating);
   ShowUpdatingOptions();
 }
 

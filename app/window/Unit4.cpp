@@ -203,15 +203,15 @@ void TOKBottomDlg1::ApplyInterlock(UpdatingOption changed, bool on) {
 }
 
 void TOKBottomDlg1::CheckBox2Click() {
-  ApplyInterlock(UpdatingOption::withShowingHiddenItems, CheckBox2->isChecked());
+  ApplyInterlock(UpdatingOption::WithShowingHiddenItems, CheckBox2->isChecked());
 }
 
 void TOKBottomDlg1::CheckBox6Click() {
-  ApplyInterlock(UpdatingOption::hidingBeforeUpdating, CheckBox6->isChecked());
+  ApplyInterlock(UpdatingOption::HidingBeforeUpdating, CheckBox6->isChecked());
 }
 
 void TOKBottomDlg1::CheckBox3Click() {
-  ApplyInterlock(UpdatingOption::clearingBeforeUpdating, CheckBox3->isChecked());
+  ApplyInterlock(UpdatingOption::ClearingBeforeUpdating, CheckBox3->isChecked());
 }
 
 }  // namespace trelio

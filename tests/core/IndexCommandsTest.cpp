@@ -108,9 +108,9 @@ TEST_F(IndexCommandsTest, CompactionLeavesWhatASaveAndALoadWould) {
 TEST_F(IndexCommandsTest, AnUpdateWithoutADownloadChangesNothing) {
   StartWith("bitcoin;One;http://one.example/\r\n");
   EXPECT_EQ(UpdateIndexFromDownload(state, state.files.tmp2, options, server, user),
-            IndexUpdate::missing);
+            IndexUpdate::Missing);
   EXPECT_EQ(UpdateIndexFromFile(state, Path("vanished.csv"), options, server, user),
-            IndexUpdate::missing);
+            IndexUpdate::Missing);
   EXPECT_EQ(index.RowCount(), 3);
   EXPECT_EQ(ReadBytes(state.files.csv), onDisk);
   EXPECT_FALSE(Exists(state.files.bak));
@@ -122,7 +122,7 @@ TEST_F(IndexCommandsTest, AnUpdateRotatesTheBackupsAroundTheMerge) {
   const std::string beforeMerge = IndexFileText(index, '.');
 
   ASSERT_EQ(UpdateIndexFromDownload(state, state.files.tmp2, options, server, user),
-            IndexUpdate::merged);
+            IndexUpdate::Merged);
   EXPECT_EQ(ReadBytes(state.files.bak2), onDisk);
   EXPECT_EQ(ReadBytes(state.files.bak), beforeMerge);
   EXPECT_EQ(ReadBytes(state.files.csv), IndexFileText(index, '.'));
@@ -156,16 +156,16 @@ TEST_F(IndexCommandsTest, EveryPauseOfAnUpdateSeesAWholeIndex) {
     }
   };
   ASSERT_EQ(UpdateIndexFromDownload(state, state.files.tmp2, options, server, user, check),
-            IndexUpdate::merged);
+            IndexUpdate::Merged);
   // read, saved, compacted, merged, saved
   EXPECT_EQ(rowCounts, (std::vector<int>{4, 4, 3, 4, 4}));
 
   rowCounts.clear();
   EXPECT_EQ(UpdateIndexFromDownload(state, state.files.tmp2, options, server, user, check),
-            IndexUpdate::missing);
+            IndexUpdate::Missing);
   WriteBytes(state.files.tmp2, "<html></html>");
   EXPECT_EQ(UpdateIndexFromDownload(state, state.files.tmp2, options, server, user, check),
-            IndexUpdate::refused);
+            IndexUpdate::Refused);
   EXPECT_TRUE(rowCounts.empty());
 }
 
@@ -174,7 +174,7 @@ TEST_F(IndexCommandsTest, AnUpdateFromAFileLeavesThatFileAlone) {
   const std::string chosen = Path("chosen.csv");
   WriteBytes(chosen, kHeaderLine + "bitcoin;Renamed;http://one.example/\r\n");
   const std::string chosenBytes = ReadBytes(chosen);
-  ASSERT_EQ(UpdateIndexFromFile(state, chosen, options, server, user), IndexUpdate::merged);
+  ASSERT_EQ(UpdateIndexFromFile(state, chosen, options, server, user), IndexUpdate::Merged);
   EXPECT_EQ(ReadBytes(chosen), chosenBytes);
   EXPECT_EQ(index.Row(1)[fName], "Renamed");
   EXPECT_EQ(ReadBytes(state.files.bak2), onDisk);
@@ -200,7 +200,7 @@ TEST_F(IndexCommandsTest, AFileThatCannotBeReadStopsTheUpdateBeforeAnythingIsWri
       if (c.raises)
         EXPECT_THROW(UpdateIndexFromFile(state, c.path, o, server, user), EInOutError) << c.path;
       else
-        EXPECT_EQ(UpdateIndexFromFile(state, c.path, o, server, user), IndexUpdate::missing);
+        EXPECT_EQ(UpdateIndexFromFile(state, c.path, o, server, user), IndexUpdate::Missing);
       EXPECT_EQ(IndexFileText(index, '.'), inMemory) << c.path;
       EXPECT_EQ(HiddenOf(1) + HiddenOf(2) + HiddenOf(3), "1") << c.path;
       EXPECT_EQ(urlRowMap.GetItem("http://s.example/"), 1);
@@ -228,11 +228,11 @@ TEST_F(IndexCommandsTest, AFileThatIsNotAnIndexIsRefusedBeforeAnythingIsWritten)
   for (const std::string& body : bodies) {
     SCOPED_TRACE(body.substr(0, 30));
     WriteBytes(chosen, body);
-    EXPECT_EQ(UpdateIndexFromFile(state, chosen, options, server, user), IndexUpdate::refused);
+    EXPECT_EQ(UpdateIndexFromFile(state, chosen, options, server, user), IndexUpdate::Refused);
     EXPECT_TRUE(ReadBytes(chosen) == body);
     WriteBytes(state.files.tmp2, body);
     EXPECT_EQ(UpdateIndexFromDownload(state, state.files.tmp2, options, server, user),
-              IndexUpdate::refused);
+              IndexUpdate::Refused);
     EXPECT_FALSE(Exists(state.files.tmp2));
     EXPECT_EQ(IndexFileText(index, '.'), inMemory);
     EXPECT_EQ(ReadBytes(state.files.csv), onDisk);
@@ -263,9 +263,9 @@ TEST_F(IndexCommandsTest, WithoutADataFolderTheCommandsChangeNothing) {
   const std::string inMemory = IndexFileText(index, '.');
   state.files = IndexFilePaths();
   EXPECT_FALSE(IndexHasDataFolder(state));
-  EXPECT_EQ(UpdateIndexFromFile(state, chosen, options, server, user), IndexUpdate::noDataFolder);
+  EXPECT_EQ(UpdateIndexFromFile(state, chosen, options, server, user), IndexUpdate::NoDataFolder);
   EXPECT_EQ(UpdateIndexFromDownload(state, downloaded, options, server, user),
-            IndexUpdate::noDataFolder);
+            IndexUpdate::NoDataFolder);
   EXPECT_FALSE(ClearIndex(state));
   EXPECT_EQ(IndexFileText(index, '.'), inMemory);
   EXPECT_TRUE(urlRowMap.Exists("http://one.example/"));
