@@ -73,7 +73,7 @@ CoinPanel::CoinPanel(const Coin& coin, int number, QWidget* parent) : QFrame(par
   Banner->setCursor(Qt::PointingHandCursor);
   Banner->setFixedSize(kBannerWidth, kPanelHeight);
 
-  connect(LockButton, &QToolButton::clicked, this, &CoinPanel::lockClicked);
+  connect(LockButton, &QToolButton::clicked, this, &CoinPanel::LockClicked);
   for (QWidget* w : {static_cast<QWidget*>(NameLabel), static_cast<QWidget*>(Banner),
                      static_cast<QWidget*>(AddressEdit)})
     w->installEventFilter(this);
@@ -124,11 +124,11 @@ bool CoinPanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (watched == AddressEdit)
-      emit addressReleased(AddressEdit);
+      emit AddressReleased(AddressEdit);
     else if (watched == NameLabel && left)
-      emit nameClicked();
+      emit NameClicked();
     else if (watched == Banner && left)
-      emit bannerClicked();
+      emit BannerClicked();
   }
   return QFrame::eventFilter(watched, event);
 }

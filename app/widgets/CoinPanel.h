@@ -36,13 +36,13 @@ class CoinPanel : public QFrame {
   void LayOutLabels();
 
  signals:
-  void lockClicked();
+  void LockClicked();
   // A left-button release over the coin's name.
-  void nameClicked();
+  void NameClicked();
   // A left-button release over the banner.
-  void bannerClicked();
+  void BannerClicked();
   // Any release over the address edit.
-  void addressReleased(QLineEdit* edit);
+  void AddressReleased(QLineEdit* edit);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -132,10 +132,10 @@ void TForm1::CreateCoinTabs() {
     PageControl1->addTab(w.TabSheet, ImageList1.Image(coin.icon), QString::fromLatin1(coin.name));
 
     const CoinHandlers& handlers = HandlersOf(w.coin);
-    connect(w.Panel, &CoinPanel::lockClicked, this, handlers.lockButton);
-    connect(w.Panel, &CoinPanel::nameClicked, this, handlers.nameLabel);
-    connect(w.Panel, &CoinPanel::bannerClicked, this, &TForm1::Image1Click);
-    connect(w.Panel, &CoinPanel::addressReleased, this, handlers.addressEditMouseUp);
+    connect(w.Panel, &CoinPanel::LockClicked, this, handlers.lockButton);
+    connect(w.Panel, &CoinPanel::NameClicked, this, handlers.nameLabel);
+    connect(w.Panel, &CoinPanel::BannerClicked, this, &TForm1::Image1Click);
+    connect(w.Panel, &CoinPanel::AddressReleased, this, handlers.addressEditMouseUp);
   }
   PageControl1->setCurrentIndex(0);
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
