@@ -85,7 +85,7 @@ class TForm1 : public QMainWindow {
   const FaucetIndex& Rows() const { return StringGrid1; }
   TIntegerHash& RowsByUrl() { return UrlRowMap; }
   IndexState& IndexAndFiles() { return Index; }
-  AppSettings& CurrentSettings() { return Settings; }
+  AppSettings& CurrentSettings() { return settings_; }
   BrowsingController& BrowsingControl() { return *Browsing; }
   // The window's questions to the user; tests answer them.
   WindowPrompts& UserPrompts() { return Prompts; }
@@ -130,7 +130,7 @@ class TForm1 : public QMainWindow {
 
   // The window's settings: read at start-up, written at exit; until then
   // those of a settings file without keys.
-  AppSettings Settings = ReadAppSettings(IniFile(), SettingsEnvironment{});
+  AppSettings settings_ = ReadAppSettings(IniFile(), SettingsEnvironment{});
   // The browsing state (current, browsed and preloaded rows, the active
   // window) and the browse commands.
   std::unique_ptr<BrowsingController> Browsing;

@@ -7,7 +7,7 @@
 namespace trelio {
 
 void TForm1::ExpireCompletedItems() {
-  trelio::ExpireCompletedItems(StringGrid1, Settings.noPayIntervals, NowSeconds(startup_.clock));
+  trelio::ExpireCompletedItems(StringGrid1, settings_.noPayIntervals, NowSeconds(startup_.clock));
 }
 
 void TForm1::MyThreadTick() {

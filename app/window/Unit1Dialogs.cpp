@@ -28,15 +28,15 @@ void TForm1::About1Click() {
 void TForm1::Settings1Click() {
   if (!OKBottomDlg1) return;
   TOKBottomDlg1& dialog = *OKBottomDlg1;
-  dialog.SetOptions(DialogOptionsOf(Settings));
+  dialog.SetOptions(DialogOptionsOf(settings_));
   if (dialog.exec() != QDialog::Accepted) return;
-  ApplyDialogOptions(Settings, dialog.Options());
+  ApplyDialogOptions(settings_, dialog.Options());
   // Set on every OK, changed or not.
-  SetAlwaysOnTop(Settings.alwaysOnTop == 1);
+  SetAlwaysOnTop(settings_.alwaysOnTop == 1);
   ShowUpdatingOptions();
   // The dialog edits the intervals of the no-pay list; its messages stay.
-  Settings.noPayIntervals =
-      NoPayIntervalsFromCells(dialog.IntervalCells(), Settings.noPayIntervals);
+  settings_.noPayIntervals =
+      NoPayIntervalsFromCells(dialog.IntervalCells(), settings_.noPayIntervals);
 }
 
 void TForm1::SetAlwaysOnTop(bool on) {

@@ -153,8 +153,8 @@ void TForm1::Updateindex1Click() {
   const auto pause = [&] { pauses.Pause(); };
   RunIndexCommand(
       [&] {
-        UserTemplateLists user(Settings);
-        return UpdateIndexFromDownload(Index, Index.files.tmp2, UpdatingOptionsOf(Settings),
+        UserTemplateLists user(settings_);
+        return UpdateIndexFromDownload(Index, Index.files.tmp2, UpdatingOptionsOf(settings_),
                                        ServerTemplates, user.lists, pause) == IndexUpdate::Merged;
       },
       pause);
@@ -190,8 +190,8 @@ void TForm1::Load2Click() {
     const auto pause = [&] { pauses.Pause(); };
     RunIndexCommand(
         [&] {
-          UserTemplateLists user(Settings);
-          update = UpdateIndexFromFile(Index, PathBytes(*chosen), UpdatingOptionsOf(Settings),
+          UserTemplateLists user(settings_);
+          update = UpdateIndexFromFile(Index, PathBytes(*chosen), UpdatingOptionsOf(settings_),
                                        ServerTemplates, user.lists, pause);
           return update == IndexUpdate::Merged;
         },

@@ -21,7 +21,7 @@ void TForm1::ListBox1DrawItem(QPainter& painter, int index, const QRect& rect, b
   }
   ListDrawState state;
   state.singleLine = Singlelineview1->isChecked();
-  state.sortKind = Settings.sortBy;
+  state.sortKind = settings_.sortBy;
   state.browsed = Browsing->BrowsedItem();
   state.preloaded = Browsing->PreloadedItem();
   DrawFaucetRow(painter, rect, *row, ListBox1->item(index)->text(), index, selected, state,

@@ -208,18 +208,18 @@ void TForm1::ReadSortOptions() {
   const std::array<QAction*, 7> items = SortItems();
   std::array<bool, 6> checked{};
   for (size_t kind = 1; kind < items.size(); ++kind) checked[kind - 1] = items[kind]->isChecked();
-  Settings.sortBy = SortKindFromChecked(checked);
-  Settings.order = Descendingorder1->isChecked() ? 1 : 0;
-  Settings.hiddenAlwaysBelow = Hiddenpointsalwaysbelow1->isChecked() ? 1 : 0;
+  settings_.sortBy = SortKindFromChecked(checked);
+  settings_.order = Descendingorder1->isChecked() ? 1 : 0;
+  settings_.hiddenAlwaysBelow = Hiddenpointsalwaysbelow1->isChecked() ? 1 : 0;
 }
 
 void TForm1::ApplySortOptions() {
-  const SortOptions options{Settings.sortBy, Settings.order, Settings.hiddenAlwaysBelow};
+  const SortOptions options{settings_.sortBy, settings_.order, settings_.hiddenAlwaysBelow};
   SelectSortItem(SortItems()[options.Kind()]);
   SortDescription = Utf16ToQString(trelio::SortDescription(options));
-  Ascendingorder1->setChecked(Settings.order != 1);
-  Descendingorder1->setChecked(Settings.order == 1);
-  Hiddenpointsalwaysbelow1->setChecked(Settings.hiddenAlwaysBelow == 1);
+  Ascendingorder1->setChecked(settings_.order != 1);
+  Descendingorder1->setChecked(settings_.order == 1);
+  Hiddenpointsalwaysbelow1->setChecked(settings_.hiddenAlwaysBelow == 1);
 }
 
 void TForm1::SyncListOptionsMenu() {

@@ -23,11 +23,11 @@ void TForm1::RebuildList(const QString& coin, const std::function<void()>& befor
   request.coinReferral = [this](std::string_view key) -> std::optional<std::string> {
     const int i = CoinOfKey(key);
     if (i < 0) return std::nullopt;
-    return Settings.effectiveReferrals[static_cast<size_t>(i)];
+    return settings_.effectiveReferrals[static_cast<size_t>(i)];
   };
   request.lastItemUrls = &Browsing->LastItemUrl();
   request.showHidden = ToolButton1->isChecked();
-  request.sort = {Settings.sortBy, Settings.order, Settings.hiddenAlwaysBelow};
+  request.sort = {settings_.sortBy, settings_.order, settings_.hiddenAlwaysBelow};
   const FaucetList list = BuildFaucetList(StringGrid1, request);
   if (beforeFill) beforeFill();
 

@@ -110,8 +110,8 @@ void TForm1::FormCreate() {
   }
   environment.abbreviatedLanguageName = GetLocaleInformation(kLocaleSAbbrevLangName);
   const IniFile ini = Files.settings.empty() ? IniFile() : IniFile::Load(Files.settings);
-  Settings = ReadAppSettings(ini, environment,
-                             [this](const std::string& code) { ApplyLanguageSetting(code); });
+  settings_ = ReadAppSettings(ini, environment,
+                              [this](const std::string& code) { ApplyLanguageSetting(code); });
   if (!Files.settings.empty() && ini.LoadError().ok()) {
     settingsWritten_ = ini.Bytes();
     settingsWriter_ = std::make_unique<BackgroundWriter>();
@@ -148,9 +148,9 @@ void TForm1::FormCreate() {
 
 void TForm1::RestoreWindowState() {
   // List options.
-  ToolButton1->setChecked(Settings.showHidden);
+  ToolButton1->setChecked(settings_.showHidden);
   Showhiddenitems1->setChecked(ToolButton1->isChecked());
-  Singlelineview1->setChecked(Settings.singleLineView);
+  Singlelineview1->setChecked(settings_.singleLineView);
   ListBox1->SetItemHeight(Singlelineview1->isChecked() ? kSingleLineItemHeight
                                                        : kTwoLineItemHeight);
   ApplySortOptions();
@@ -159,39 +159,39 @@ void TForm1::RestoreWindowState() {
   ShowUpdatingOptions();
   // Bounds that failed the screen tests came back as the designed ones.
   // Left and top place the frame, as the window system keeps them.
-  resize(Settings.bounds.width, Settings.bounds.height);
-  move(Settings.bounds.left, Settings.bounds.top);
-  if (Settings.maximized) setWindowState(windowState() | Qt::WindowMaximized);
-  setWindowFlag(Qt::WindowStaysOnTopHint, Settings.alwaysOnTop == 1);
+  resize(settings_.bounds.width, settings_.bounds.height);
+  move(settings_.bounds.left, settings_.bounds.top);
+  if (settings_.maximized) setWindowState(windowState() | Qt::WindowMaximized);
+  setWindowFlag(Qt::WindowStaysOnTopHint, settings_.alwaysOnTop == 1);
   // The save dialogs ask before overwriting a file.
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
   SaveDialog2->setOption(QFileDialog::DontConfirmOverwrite, false);
   // The active coin page; a page set here is no tab change of the user.
   {
     const QSignalBlocker quiet(PageControl1);
-    PageControl1->setCurrentIndex(Settings.page);
+    PageControl1->setCurrentIndex(settings_.page);
   }
   UpdateNewItemCaption();
   // The width of the list column and the height of the coin tab row.
-  const int leftWidth = Settings.leftPanelWidth;
+  const int leftWidth = settings_.leftPanelWidth;
   Splitter1->setSizes({leftWidth, std::max(width() - leftWidth - Splitter1->handleWidth(), 1)});
-  const int topHeight = Settings.topPanelHeight;
+  const int topHeight = settings_.topPanelHeight;
   Splitter2->setSizes({topHeight, std::max(height() - topHeight - Splitter2->handleWidth(), 1)});
   // The browser emulation value; this engine does not read it, so a
   // failure only goes to stderr.
   const Outcome registry =
       WriteBrowserEmulation(UserConfigFolder(), PathBytes(QCoreApplication::applicationFilePath()),
-                            Settings.featureBrowserEmulation);
+                            settings_.featureBrowserEmulation);
   if (!registry.ok()) std::fprintf(stderr, "Korvane Trelio: %s\n", ErrorText(registry).c_str());
   // Locks, tabs, lock glyphs, the update lock, addresses.
   for (const CoinWidgets& w : Coins)
-    w.Panel->SetLocked(Settings.locks[static_cast<size_t>(w.coin)] == "1");
+    w.Panel->SetLocked(settings_.locks[static_cast<size_t>(w.coin)] == "1");
   {
     // Hiding the active tab moves to another one without a tab change.
     const QSignalBlocker quiet(PageControl1);
     for (int tab = 0; tab < kCoinCount; ++tab) {
       const CoinWidgets& w = Coins[static_cast<size_t>(tab)];
-      const bool shown = Settings.tabs[static_cast<size_t>(w.coin)] == "1";
+      const bool shown = settings_.tabs[static_cast<size_t>(w.coin)] == "1";
       ShowCoinTab(tab, shown);
       w.MenuItem->setChecked(shown);
     }
@@ -200,7 +200,7 @@ void TForm1::RestoreWindowState() {
   LockForUpdate = false;
   ShowUpdateLockGlyph();
   for (const CoinWidgets& w : Coins)
-    w.Panel->SetAddress(AnsiToQString(Settings.addresses[static_cast<size_t>(w.coin)]));
+    w.Panel->SetAddress(AnsiToQString(settings_.addresses[static_cast<size_t>(w.coin)]));
   settingsRestored_ = true;
 }
 
@@ -281,8 +281,8 @@ void TForm1::SaveShutdownSettings() {
   if (!settingsRestored_ || Files.settings.empty()) return;
   std::string error;
   try {
-    Settings = WindowSettings();
-    const Outcome saved = SaveAppSettings(Files.settings, Settings);
+    settings_ = WindowSettings();
+    const Outcome saved = SaveAppSettings(Files.settings, settings_);
     if (saved.ok()) return;
     error = ErrorText(saved);
   } catch (const std::exception& e) {
@@ -292,7 +292,7 @@ void TForm1::SaveShutdownSettings() {
 }
 
 AppSettings TForm1::WindowSettings() const {
-  AppSettings s = Settings;
+  AppSettings s = settings_;
   for (int tab = 0; tab < kCoinCount; ++tab) {
     const CoinWidgets& w = Coins[static_cast<size_t>(tab)];
     const auto coin = static_cast<size_t>(w.coin);

@@ -16,23 +16,23 @@ void Toggle(AppSettings& settings, const QAction* item, UpdatingOption option) {
 }  // namespace
 
 void TForm1::ShowUpdatingOptions() {
-  Updatingwithshowinghiddenitems1->setChecked(Settings.updatingWithShowingHiddenItems == 1);
-  Hidingbeforeupdate1->setChecked(Settings.hidingBeforeUpdating == 1);
-  Clearingbeforeupdating1->setChecked(Settings.clearingBeforeUpdating == 1);
+  Updatingwithshowinghiddenitems1->setChecked(settings_.updatingWithShowingHiddenItems == 1);
+  Hidingbeforeupdate1->setChecked(settings_.hidingBeforeUpdating == 1);
+  Clearingbeforeupdating1->setChecked(settings_.clearingBeforeUpdating == 1);
 }
 
 void TForm1::Updatingwithshowinghiddenitems1Click() {
-  Toggle(Settings, Updatingwithshowinghiddenitems1, UpdatingOption::WithShowingHiddenItems);
+  Toggle(settings_, Updatingwithshowinghiddenitems1, UpdatingOption::WithShowingHiddenItems);
   ShowUpdatingOptions();
 }
 
 void TForm1::Hidingbeforeupdate1Click() {
-  Toggle(Settings, Hidingbeforeupdate1, UpdatingOption::HidingBeforeUpdating);
+  Toggle(settings_, Hidingbeforeupdate1, UpdatingOption::HidingBeforeUpdating);
   ShowUpdatingOptions();
 }
 
 void TForm1::Clearingbeforeupdating1Click() {
-  Toggle(Settings, Clearingbeforeupdating1, UpdatingOption::ClearingBeforeUpdating);
+  Toggle(settings_, Clearingbeforeupdating1, UpdatingOption::ClearingBeforeUpdating);
   ShowUpdatingOptions();
 }
 
