@@ -84,7 +84,7 @@ class TForm1 : public QMainWindow {
   FaucetIndex& Rows() { return StringGrid1; }
   const FaucetIndex& Rows() const { return StringGrid1; }
   TIntegerHash& RowsByUrl() { return UrlRowMap; }
-  IndexState& IndexAndFiles() { return Index; }
+  IndexState& IndexAndFiles() { return index_; }
   AppSettings& CurrentSettings() { return settings_; }
   BrowsingController& BrowsingControl() { return *Browsing; }
   // The window's questions to the user; tests answer them.
@@ -126,7 +126,7 @@ class TForm1 : public QMainWindow {
   // URL key -> row of StringGrid1.
   TIntegerHash UrlRowMap;
   // The index with its table; its files are set at start-up.
-  IndexState Index{StringGrid1, UrlRowMap, {}, '.'};
+  IndexState index_{StringGrid1, UrlRowMap, {}, '.'};
 
   // The window's settings: read at start-up, written at exit; until then
   // those of a settings file without keys.

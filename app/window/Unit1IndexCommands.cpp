@@ -132,7 +132,7 @@ bool TForm1::ChooseSaveFile(FileDialogComponent* dialog, QString& fileName, cons
 }
 
 void TForm1::Updateindex1Click() {
-  if (!IndexHasDataFolder(Index)) {
+  if (!IndexHasDataFolder(index_)) {
     Prompts.error(this, Sentence(msgNoDataFolderForIndex));
     return;
   }
@@ -145,7 +145,7 @@ void TForm1::Updateindex1Click() {
   // leaves index.tmp2 only after a success. A file an earlier update could
   // not merge goes first; only what this download stored is merged, and
   // after a failure the list is not rebuilt, so the error stays in front.
-  DropUnmergedDownload(Index);
+  DropUnmergedDownload(index_);
   if (!OKBottomDlg) return;
   OKBottomDlg->exec();
   if (!OKBottomDlg || !OKBottomDlg->DownloadStored()) return;
@@ -154,7 +154,7 @@ void TForm1::Updateindex1Click() {
   RunIndexCommand(
       [&] {
         UserTemplateLists user(settings_);
-        return UpdateIndexFromDownload(Index, Index.files.tmp2, UpdatingOptionsOf(settings_),
+        return UpdateIndexFromDownload(index_, index_.files.tmp2, UpdatingOptionsOf(settings_),
                                        ServerTemplates, user.lists, pause) == IndexUpdate::Merged;
       },
       pause);
@@ -173,10 +173,10 @@ void TForm1::ShowDownloadFailure(const QString& message) {
       0, message + QString::fromLatin1(kDownloadErrorSeparator) + StatusBar2->PanelText(0));
 }
 
-const std::string& TForm1::IndexDownloadFile() const { return Index.files.tmp2; }
+const std::string& TForm1::IndexDownloadFile() const { return index_.files.tmp2; }
 
 void TForm1::Load2Click() {
-  if (!IndexHasDataFolder(Index)) {
+  if (!IndexHasDataFolder(index_)) {
     Prompts.error(this, Sentence(msgNoDataFolderForIndex));
     return;
   }
@@ -191,7 +191,7 @@ void TForm1::Load2Click() {
     RunIndexCommand(
         [&] {
           UserTemplateLists user(settings_);
-          update = UpdateIndexFromFile(Index, PathBytes(*chosen), UpdatingOptionsOf(settings_),
+          update = UpdateIndexFromFile(index_, PathBytes(*chosen), UpdatingOptionsOf(settings_),
                                        ServerTemplates, user.lists, pause);
           return update == IndexUpdate::Merged;
         },
@@ -207,17 +207,17 @@ void TForm1::Save1Click() {
 
 void TForm1::SaveFullIndextofile1Click() {
   if (!ChooseSaveFile(SaveDialog2, SaveDialog2FileName, kFullIndexExportFileName)) return;
-  SaveIndex(Index, PathBytes(SaveDialog2FileName), false);
+  SaveIndex(index_, PathBytes(SaveDialog2FileName), false);
 }
 
 void TForm1::ClearIndex1Click() {
-  if (!IndexHasDataFolder(Index)) {
+  if (!IndexHasDataFolder(index_)) {
     Prompts.error(this, Sentence(msgNoDataFolderToClearIndex));
     return;
   }
   if (!Prompts.confirm(this, Question(msgConfirmClearIndex))) return;
   ForgetItemsForIndexChange();
-  RunIndexCommand([&] { return ClearIndex(Index); });
+  RunIndexCommand([&] { return ClearIndex(index_); });
 }
 
 void TForm1::FormShow() {
@@ -229,7 +229,7 @@ void TForm1::FormShow() {
     Updateindex1Click();
     Browsing->ForgetAllItems();
   };
-  RunIndexCommand([&] { return FirstShowIndex(Index, updateIndex, kIndexExportFileName); });
+  RunIndexCommand([&] { return FirstShowIndex(index_, updateIndex, kIndexExportFileName); });
 }
 
 }  // namespace trelio

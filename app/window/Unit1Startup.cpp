@@ -57,7 +57,7 @@ void TForm1::FormCreate() {
   // The user's decimal separator is taken first; "." then holds for every
   // number.
   SystemDecimalSeparator = TakeUserDecimalSeparator();
-  Index.systemDecimalSeparator = SystemDecimalSeparator;
+  index_.systemDecimalSeparator = SystemDecimalSeparator;
   // The browser events, then the two browsers.
   ConnectBrowser(*WebBrowser1);
   ConnectBrowser(*WebBrowser2);
@@ -95,7 +95,7 @@ void TForm1::FormCreate() {
       return;
     }
     Files = files;
-    Index.files = Files.index;
+    index_.files = Files.index;
     RemoveInterruptedSaves(Files);
     const FirstRunCopy copy = CopyFirstRunSettings(folder, PathBytes(programFolder));
     if (!copy.error.empty()) ShowErrorBox(SystemText(copy.error));
@@ -206,7 +206,7 @@ void TForm1::RestoreWindowState() {
 
 void TForm1::LoadStartupIndex() {
   if (Files.folder.empty()) return;  // no data folder: nothing to load or save
-  DropUnmergedDownload(Index);
+  DropUnmergedDownload(index_);
   const QString workingFolder = OrDefault(startup_.workingFolder, QDir::currentPath());
   const StartupIndex start = ChooseStartupIndex(Files, PathBytes(workingFolder));
   if (start.loadPath.empty()) {
@@ -216,7 +216,7 @@ void TForm1::LoadStartupIndex() {
   }
   LoadedIndexFile loaded;
   try {
-    LoadIndex(Index, start.loadPath, ';', &loaded);
+    LoadIndex(index_, start.loadPath, ';', &loaded);
   } catch (const EInOutError& e) {
     // The index stays empty and is not saved at exit, so the stored one is
     // kept for a start that can read it.
@@ -230,7 +230,7 @@ void TForm1::LoadStartupIndex() {
     return;
   }
   try {
-    SaveIndex(Index, Files.index.csv, true);
+    SaveIndex(index_, Files.index.csv, true);
   } catch (const EInOutError& e) {
     ShowErrorBox(ExceptionText(e));
   }
@@ -256,23 +256,23 @@ void TForm1::FormDestroy() {
 
 void TForm1::KeepIndexForRecovery() {
   // Only an index that stands for index.csv may later take its place.
-  if (!IndexLoaded || !recoveryWriter_ || Index.files.recovery.empty()) return;
+  if (!IndexLoaded || !recoveryWriter_ || index_.files.recovery.empty()) return;
   // The bytes are made here, where the index lives; the disk is the writer's.
-  if (std::optional<std::string> text = indexRecovery_.ChangedText(Index))
-    recoveryWriter_->Post(Index.files, std::move(*text));
+  if (std::optional<std::string> text = indexRecovery_.ChangedText(index_))
+    recoveryWriter_->Post(index_.files, std::move(*text));
 }
 
 void TForm1::SaveShutdownIndex() {
-  if (!IndexLoaded || Index.files.csv.empty()) return;
+  if (!IndexLoaded || index_.files.csv.empty()) return;
   try {
-    SaveIndex(Index, Index.files.csv, true);
-    RemoveRecoveryFile(Index.files);
+    SaveIndex(index_, index_.files.csv, true);
+    RemoveRecoveryFile(index_.files);
   } catch (const std::exception& e) {
     ReportShutdownError(ExceptionText(e));
     // The recovery file then keeps what index.csv could not take, for the
     // next start.
     const Outcome kept =
-        WriteRecoveryFile(Index.files, IndexFileText(StringGrid1, SystemDecimalSeparator));
+        WriteRecoveryFile(index_.files, IndexFileText(StringGrid1, SystemDecimalSeparator));
     if (!kept.ok()) ReportShutdownError(SystemText(ErrorText(kept)));
   }
 }
