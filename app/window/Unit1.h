@@ -86,7 +86,7 @@ class TForm1 : public QMainWindow {
   TIntegerHash& RowsByUrl() { return UrlRowMap; }
   IndexState& IndexAndFiles() { return index_; }
   AppSettings& CurrentSettings() { return settings_; }
-  BrowsingController& BrowsingControl() { return *Browsing; }
+  BrowsingController& BrowsingControl() { return *browsing_; }
   // The window's questions to the user; tests answer them.
   WindowPrompts& UserPrompts() { return Prompts; }
   // How the window opens a URL in the user's default web browser.
@@ -133,7 +133,7 @@ class TForm1 : public QMainWindow {
   AppSettings settings_ = ReadAppSettings(IniFile(), SettingsEnvironment{});
   // The browsing state (current, browsed and preloaded rows, the active
   // window) and the browse commands.
-  std::unique_ptr<BrowsingController> Browsing;
+  std::unique_ptr<BrowsingController> browsing_;
 
   ImageList ImageList1, ImageList2, ImageList3, ImageList4, ImageList5;
   QPixmap FavBitmap;  // "fav"

@@ -12,11 +12,11 @@ void TForm1::ExpireCompletedItems() {
 
 void TForm1::MyThreadTick() {
   ListBox1->viewport()->update();
-  if (Browsing->CurrentItem()) ShowItemWaitState();
+  if (browsing_->CurrentItem()) ShowItemWaitState();
 }
 
 void TForm1::Nocompleted1Click() {
-  FaucetItem* item = Browsing->CurrentItem();
+  FaucetItem* item = browsing_->CurrentItem();
   if (!item) return;
   if (!(*item)[fCompleted].empty()) {
     MakeIncompleted(*item);

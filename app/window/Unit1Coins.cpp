@@ -206,7 +206,7 @@ void TForm1::ResetEditor() {
 
 void TForm1::PageControl1Change() {
   ResetEditor();
-  Browsing->ForgetCurrentItem();
+  browsing_->ForgetCurrentItem();
   UpdateNewItemCaption();
   RebuildList();
 }

@@ -104,7 +104,7 @@ class TForm1::IndexUpdatePauses {
 
 void TForm1::ForgetItemsForIndexChange() {
   ResetEditor();
-  Browsing->ForgetAllItems();
+  browsing_->ForgetAllItems();
 }
 
 void TForm1::RunIndexCommand(const std::function<bool()>& command,
@@ -227,7 +227,7 @@ void TForm1::FormShow() {
   // replaces the rows as well.
   const auto updateIndex = [this] {
     Updateindex1Click();
-    Browsing->ForgetAllItems();
+    browsing_->ForgetAllItems();
   };
   RunIndexCommand([&] { return FirstShowIndex(index_, updateIndex, kIndexExportFileName); });
 }

@@ -79,7 +79,7 @@ void TForm1::NewItem1Click() {
 
 void TForm1::ToolButton15Click() {
   if (AddSaveInSaveMode()) {
-    FaucetItem* current = Browsing->CurrentItem();
+    FaucetItem* current = browsing_->CurrentItem();
     if (!current) return;
     const CheckedItem checked = CheckSavedItem(*current, DetailEdits());
     ShowCheckedEdits(checked.edits);
@@ -103,23 +103,23 @@ void TForm1::ToolButton15Click() {
     return;
   }
   const int r =
-      AppendNewItem(StringGrid1, Browsing->CurrentCoin(), checked, LockForUpdate, NowSeconds());
+      AppendNewItem(StringGrid1, browsing_->CurrentCoin(), checked, LockForUpdate, NowSeconds());
   FaucetItem& row = StringGrid1.Row(r);
   ListBox1->AddItem(AnsiToQString(row[fName]), &row);
   {
     const QSignalBlocker quiet(ListBox1);
     ListBox1->SetItemIndex(ListBox1->count() - 1);
   }
-  Browsing->SelectCurrentItem(true);
+  browsing_->SelectCurrentItem(true);
   UrlRowMap.SetItem(checked.key, r);
   RebuildList();
   ToolButton15->setEnabled(false);
-  Browsing->SelectCurrentItem(true);
+  browsing_->SelectCurrentItem(true);
   SendItemAction(ItemAction::Add, row);
 }
 
 void TForm1::Remove1Click() {
-  FaucetItem* row = Browsing->CurrentItem();
+  FaucetItem* row = browsing_->CurrentItem();
   if (!row) return;
   const QString question = MessageQString(msgConfirmRemoveItem) + QStringLiteral(" \"") +
                            AnsiToQString((*row)[fName]) + QStringLiteral("\"?");
@@ -128,24 +128,24 @@ void TForm1::Remove1Click() {
   row->Edit(fHidden) = "-";
   const std::string key = StripReferral((*row)[fUrl]);
   if (!key.empty() && UrlRowMap.Exists(key)) UrlRowMap.Delete(key);
-  Browsing->ForgetAllItems();
+  browsing_->ForgetAllItems();
   RebuildList();
   SendItemAction(ItemAction::Remove, *row);
 }
 
 void TForm1::Hide1Click() {
-  FaucetItem* row = Browsing->CurrentItem();
+  FaucetItem* row = browsing_->CurrentItem();
   if (!row) return;
   const bool show = (*row)[fHidden] == "1";
   row->Edit(fHidden) = show ? "" : "1";
   // The row stays listed, drawn as hidden, until the next rebuild.
   ListBox1->viewport()->update();
-  Browsing->ShowItemWaitState();
+  browsing_->ShowItemWaitState();
   SendItemAction(show ? ItemAction::Show : ItemAction::Hide, *row);
 }
 
 void TForm1::Addtofavorites1Click() {
-  FaucetItem* row = Browsing->CurrentItem();
+  FaucetItem* row = browsing_->CurrentItem();
   if (!row) return;
   const bool adding = (*row)[fFavorite].empty();
   row->Edit(fFavorite) = adding ? "1" : "";
@@ -155,7 +155,7 @@ void TForm1::Addtofavorites1Click() {
 
 void TForm1::SpeedButton5Click() {
   LockForUpdate = !LockForUpdate;
-  if (FaucetItem* row = Browsing->CurrentItem()) row->Edit(fLock) = LockForUpdate ? "1" : "";
+  if (FaucetItem* row = browsing_->CurrentItem()) row->Edit(fLock) = LockForUpdate ? "1" : "";
   ShowUpdateLockGlyph();
 }
 
@@ -174,15 +174,15 @@ void TForm1::Edit7Change() {
 }
 
 void TForm1::Edit5Change() {
-  if (Current(Browsing.get()) && !Edit5->text().isEmpty()) ToolButton15->setEnabled(true);
+  if (Current(browsing_.get()) && !Edit5->text().isEmpty()) ToolButton15->setEnabled(true);
 }
 
 void TForm1::Edit6Change() {
-  if (Current(Browsing.get()) && !Edit6->text().isEmpty()) ToolButton15->setEnabled(true);
+  if (Current(browsing_.get()) && !Edit6->text().isEmpty()) ToolButton15->setEnabled(true);
 }
 
 void TForm1::Edit8Change() {
-  if (Current(Browsing.get()) && !Edit8->text().isEmpty()) ToolButton15->setEnabled(true);
+  if (Current(browsing_.get()) && !Edit8->text().isEmpty()) ToolButton15->setEnabled(true);
 }
 
 void TForm1::Edit6KeyDown(QLineEdit* sender, QKeyEvent* key) {

@@ -19,13 +19,13 @@ void TForm1::RebuildList(const QString& coin, const std::function<void()>& befor
   FaucetListRequest request;
   request.coinKey = coinKey;
   request.activeTabCaption = caption;
-  request.currentReferral = Browsing->CurrentReferral();
+  request.currentReferral = browsing_->CurrentReferral();
   request.coinReferral = [this](std::string_view key) -> std::optional<std::string> {
     const int i = CoinOfKey(key);
     if (i < 0) return std::nullopt;
     return settings_.effectiveReferrals[static_cast<size_t>(i)];
   };
-  request.lastItemUrls = &Browsing->LastItemUrl();
+  request.lastItemUrls = &browsing_->LastItemUrl();
   request.showHidden = ToolButton1->isChecked();
   request.sort = {settings_.sortBy, settings_.order, settings_.hiddenAlwaysBelow};
   const FaucetList list = BuildFaucetList(StringGrid1, request);
@@ -44,7 +44,7 @@ void TForm1::RebuildList(const QString& coin, const std::function<void()>& befor
   }
   StatusBar2->SetPanelText(0, Utf16ToQString(list.countText));
   ListBox1->viewport()->update();
-  Browsing->ListRebuilt(list);
+  browsing_->ListRebuilt(list);
 }
 
 }  // namespace trelio
