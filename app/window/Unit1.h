@@ -90,7 +90,7 @@ class TForm1 : public QMainWindow {
   // The window's questions to the user; tests answer them.
   WindowPrompts& UserPrompts() { return Prompts; }
   // How the window opens a URL in the user's default web browser.
-  ShellOpener& UrlOpener() { return ShellOpen; }
+  ShellOpener& UrlOpener() { return shellOpen_; }
   const DataFiles& DataFolderFiles() const { return Files; }
   const std::string& Language() const { return LanguageCode; }
   bool IndexIsLoaded() const { return IndexLoaded; }
@@ -143,7 +143,7 @@ class TForm1 : public QMainWindow {
   QString SortDescription;
 
   // Opens a URL in the user's default web browser.
-  ShellOpener ShellOpen = &ShellOpenUrl;
+  ShellOpener shellOpen_ = &ShellOpenUrl;
 
  private slots:
   // Start-up and shutdown.
