@@ -91,7 +91,7 @@ class TForm1 : public QMainWindow {
   WindowPrompts& UserPrompts() { return Prompts; }
   // How the window opens a URL in the user's default web browser.
   ShellOpener& UrlOpener() { return shellOpen_; }
-  const DataFiles& DataFolderFiles() const { return Files; }
+  const DataFiles& DataFolderFiles() const { return files_; }
   const std::string& Language() const { return LanguageCode; }
   bool IndexIsLoaded() const { return IndexLoaded; }
   EmbeddedBrowser* ActiveBrowser() const;
@@ -155,7 +155,7 @@ class TForm1 : public QMainWindow {
  private:
   // The data folder and its files; all empty when no data folder could be
   // had, and then nothing is read from it or written to it.
-  DataFiles Files;
+  DataFiles files_;
   // "en" or "ru", the language selected by the settings.
   std::string LanguageCode = "en";
   // The index in memory stands for index.csv: it was loaded, or there was

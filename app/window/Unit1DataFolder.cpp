@@ -50,7 +50,7 @@ void TForm1::KeepSettingsOnDisk() {
   if (bytes == settingsWritten_) return;
   settingsWritten_ = std::move(bytes);
   settingsWriter_->Post(
-      [path = Files.settings, now = std::move(now)] { return SaveAppSettings(path, now); });
+      [path = files_.settings, now = std::move(now)] { return SaveAppSettings(path, now); });
 }
 
 }  // namespace trelio

@@ -94,9 +94,9 @@ void TForm1::FormCreate() {
       ApplyLanguageSetting(DefaultLanguageCode(GetLocaleInformation(kLocaleSAbbrevLangName)));
       return;
     }
-    Files = files;
-    index_.files = Files.index;
-    RemoveInterruptedSaves(Files);
+    files_ = files;
+    index_.files = files_.index;
+    RemoveInterruptedSaves(files_);
     const FirstRunCopy copy = CopyFirstRunSettings(folder, PathBytes(programFolder));
     if (!copy.error.empty()) ShowErrorBox(SystemText(copy.error));
   }
@@ -109,10 +109,10 @@ void TForm1::FormCreate() {
     environment.screen = {screen->geometry().width(), screen->geometry().height()};
   }
   environment.abbreviatedLanguageName = GetLocaleInformation(kLocaleSAbbrevLangName);
-  const IniFile ini = Files.settings.empty() ? IniFile() : IniFile::Load(Files.settings);
+  const IniFile ini = files_.settings.empty() ? IniFile() : IniFile::Load(files_.settings);
   settings_ = ReadAppSettings(ini, environment,
                               [this](const std::string& code) { ApplyLanguageSetting(code); });
-  if (!Files.settings.empty() && ini.LoadError().ok()) {
+  if (!files_.settings.empty() && ini.LoadError().ok()) {
     settingsWritten_ = ini.Bytes();
     settingsWriter_ = std::make_unique<BackgroundWriter>();
   }
@@ -123,7 +123,7 @@ void TForm1::FormCreate() {
   // The index, under its header row.
   StringGrid1.Row(0).AssignFields(kFaucetHeader);
   LoadStartupIndex();
-  if (!Files.folder.empty()) recoveryWriter_ = std::make_unique<RecoveryWriter>();
+  if (!files_.folder.empty()) recoveryWriter_ = std::make_unique<RecoveryWriter>();
 
   // The list of the active coin, both browsers hidden, the minute ticker running.
   RebuildList();
@@ -205,10 +205,10 @@ void TForm1::RestoreWindowState() {
 }
 
 void TForm1::LoadStartupIndex() {
-  if (Files.folder.empty()) return;  // no data folder: nothing to load or save
+  if (files_.folder.empty()) return;  // no data folder: nothing to load or save
   DropUnmergedDownload(index_);
   const QString workingFolder = OrDefault(startup_.workingFolder, QDir::currentPath());
-  const StartupIndex start = ChooseStartupIndex(Files, PathBytes(workingFolder));
+  const StartupIndex start = ChooseStartupIndex(files_, PathBytes(workingFolder));
   if (start.loadPath.empty()) {
     IndexLoaded = true;  // there is none yet: empty is what is stored
     indexRecovery_.Stored(StringGrid1, IndexFileText(StringGrid1, SystemDecimalSeparator));
@@ -230,7 +230,7 @@ void TForm1::LoadStartupIndex() {
     return;
   }
   try {
-    SaveIndex(index_, Files.index.csv, true);
+    SaveIndex(index_, files_.index.csv, true);
   } catch (const EInOutError& e) {
     ShowErrorBox(ExceptionText(e));
   }
@@ -278,11 +278,11 @@ void TForm1::SaveShutdownIndex() {
 }
 
 void TForm1::SaveShutdownSettings() {
-  if (!settingsRestored_ || Files.settings.empty()) return;
+  if (!settingsRestored_ || files_.settings.empty()) return;
   std::string error;
   try {
     settings_ = WindowSettings();
-    const Outcome saved = SaveAppSettings(Files.settings, settings_);
+    const Outcome saved = SaveAppSettings(files_.settings, settings_);
     if (saved.ok()) return;
     error = ErrorText(saved);
   } catch (const std::exception& e) {
