@@ -93,7 +93,7 @@ class TForm1 : public QMainWindow {
   ShellOpener& UrlOpener() { return shellOpen_; }
   const DataFiles& DataFolderFiles() const { return files_; }
   const std::string& Language() const { return LanguageCode; }
-  bool IndexIsLoaded() const { return IndexLoaded; }
+  bool IndexIsLoaded() const { return indexLoaded_; }
   EmbeddedBrowser* ActiveBrowser() const;
   EmbeddedBrowser* InactiveBrowser() const;
 
@@ -162,7 +162,7 @@ class TForm1 : public QMainWindow {
   // none to load. Shutdown saves the index only then, so that a failed load
   // or a start that stopped early never writes an empty index over the stored
   // one. A command that replaces the whole index sets it.
-  bool IndexLoaded = false;
+  bool indexLoaded_ = false;
 
   // The minute ticker, from the end of the start-up to the start of shutdown.
   std::unique_ptr<MyThread> Ticker;

@@ -118,7 +118,7 @@ void TForm1::RunIndexCommand(const std::function<bool()>& command,
   }
   if (!changed) return;
   // The command wrote index.csv from memory, so the exit save may replace it.
-  IndexLoaded = true;
+  indexLoaded_ = true;
   RebuildList(QString(), beforeFill);
 }
 

@@ -210,7 +210,7 @@ void TForm1::LoadStartupIndex() {
   const QString workingFolder = OrDefault(startup_.workingFolder, QDir::currentPath());
   const StartupIndex start = ChooseStartupIndex(files_, PathBytes(workingFolder));
   if (start.loadPath.empty()) {
-    IndexLoaded = true;  // there is none yet: empty is what is stored
+    indexLoaded_ = true;  // there is none yet: empty is what is stored
     indexRecovery_.Stored(StringGrid1, IndexFileText(StringGrid1, SystemDecimalSeparator));
     return;
   }
@@ -223,7 +223,7 @@ void TForm1::LoadStartupIndex() {
     ShowErrorBox(ExceptionText(e));
     return;
   }
-  IndexLoaded = true;
+  indexLoaded_ = true;
   // What was loaded is on disk already, in the bytes just read.
   if (!start.saveToDataFolder) {
     indexRecovery_.Loaded(StringGrid1, std::move(loaded));
@@ -256,14 +256,14 @@ void TForm1::FormDestroy() {
 
 void TForm1::KeepIndexForRecovery() {
   // Only an index that stands for index.csv may later take its place.
-  if (!IndexLoaded || !recoveryWriter_ || index_.files.recovery.empty()) return;
+  if (!indexLoaded_ || !recoveryWriter_ || index_.files.recovery.empty()) return;
   // The bytes are made here, where the index lives; the disk is the writer's.
   if (std::optional<std::string> text = indexRecovery_.ChangedText(index_))
     recoveryWriter_->Post(index_.files, std::move(*text));
 }
 
 void TForm1::SaveShutdownIndex() {
-  if (!IndexLoaded || index_.files.csv.empty()) return;
+  if (!indexLoaded_ || index_.files.csv.empty()) return;
   try {
     SaveIndex(index_, index_.files.csv, true);
     RemoveRecoveryFile(index_.files);
