@@ -165,7 +165,7 @@ class TForm1 : public QMainWindow {
   bool indexLoaded_ = false;
 
   // The minute ticker, from the end of the start-up to the start of shutdown.
-  std::unique_ptr<MyThread> Ticker;
+  std::unique_ptr<MyThread> ticker_;
   // Each tick hands a changed index to the recovery file, so that a crash
   // loses a minute at most.
   void KeepIndexForRecovery();

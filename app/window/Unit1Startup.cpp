@@ -129,7 +129,7 @@ void TForm1::FormCreate() {
   RebuildList();
   WebBrowser1->Hide();
   WebBrowser2->Hide();
-  Ticker = std::make_unique<MyThread>(
+  ticker_ = std::make_unique<MyThread>(
       [this] {
         ExpireCompletedItems();
         MyThreadTick();
@@ -143,7 +143,7 @@ void TForm1::FormCreate() {
     recoveryWaitsForPaint_ = false;
     QTimer::singleShot(0, this, [this] { KeepIndexForRecovery(); });
   });
-  Ticker->Start();
+  ticker_->Start();
 }
 
 void TForm1::RestoreWindowState() {
@@ -240,10 +240,10 @@ void TForm1::LoadStartupIndex() {
 void TForm1::FormDestroy() {
   // No expiry may run while or after the index is written; a tick that is
   // just being handed over still runs while this waits.
-  if (Ticker) {
-    Ticker->Stop();
-    Ticker->WaitFor();
-    Ticker.reset();
+  if (ticker_) {
+    ticker_->Stop();
+    ticker_->WaitFor();
+    ticker_.reset();
   }
   // A recovery write may not come after the save that makes it stale, nor
   // a settings write after the last one.
