@@ -88,7 +88,7 @@ class TForm1 : public QMainWindow {
   AppSettings& CurrentSettings() { return settings_; }
   BrowsingController& BrowsingControl() { return *browsing_; }
   // The window's questions to the user; tests answer them.
-  WindowPrompts& UserPrompts() { return Prompts; }
+  WindowPrompts& UserPrompts() { return prompts_; }
   // How the window opens a URL in the user's default web browser.
   ShellOpener& UrlOpener() { return shellOpen_; }
   const DataFiles& DataFolderFiles() const { return files_; }
@@ -361,7 +361,7 @@ class TForm1 : public QMainWindow {
   // --- Item editing, item actions, index commands and the list rebuild ---
  private:
   // The window's questions to the user; tests answer them.
-  WindowPrompts Prompts = WindowPrompts::Standard();
+  WindowPrompts prompts_ = WindowPrompts::Standard();
 
   void SetAddSaveMode(AddSaveMode mode);
   bool AddSaveInSaveMode() const { return AddSaveButtonMode == AddSaveMode::Save; }

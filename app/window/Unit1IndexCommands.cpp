@@ -125,7 +125,7 @@ void TForm1::RunIndexCommand(const std::function<bool()>& command,
 bool TForm1::ChooseSaveFile(FileDialogComponent* dialog, QString& fileName, const char* firstName) {
   if (fileName.isEmpty()) fileName = QString::fromUtf8(firstName);
   dialog->Dialog().selectFile(fileName);
-  const std::optional<QString> chosen = Prompts.chooseFile(dialog->Dialog());
+  const std::optional<QString> chosen = prompts_.chooseFile(dialog->Dialog());
   if (!chosen) return false;
   fileName = *chosen;
   return true;
@@ -133,10 +133,11 @@ bool TForm1::ChooseSaveFile(FileDialogComponent* dialog, QString& fileName, cons
 
 void TForm1::Updateindex1Click() {
   if (!IndexHasDataFolder(index_)) {
-    Prompts.error(this, Sentence(msgNoDataFolderForIndex));
+    prompts_.error(this, Sentence(msgNoDataFolderForIndex));
     return;
   }
-  if (StringGrid1.RowCount() > 1 && !Prompts.confirm(this, Question(msgConfirmUpdateIndex))) return;
+  if (StringGrid1.RowCount() > 1 && !prompts_.confirm(this, Question(msgConfirmUpdateIndex)))
+    return;
   ForgetItemsForIndexChange();
   ApplySortOptions();
   StatusBar2->SetPanelText(
@@ -177,12 +178,13 @@ const std::string& TForm1::IndexDownloadFile() const { return index_.files.tmp2;
 
 void TForm1::Load2Click() {
   if (!IndexHasDataFolder(index_)) {
-    Prompts.error(this, Sentence(msgNoDataFolderForIndex));
+    prompts_.error(this, Sentence(msgNoDataFolderForIndex));
     return;
   }
-  const std::optional<QString> chosen = Prompts.chooseFile(OpenDialog1->Dialog());
+  const std::optional<QString> chosen = prompts_.chooseFile(OpenDialog1->Dialog());
   if (!chosen) return;
-  if (StringGrid1.RowCount() > 1 && !Prompts.confirm(this, Question(msgConfirmUpdateIndex))) return;
+  if (StringGrid1.RowCount() > 1 && !prompts_.confirm(this, Question(msgConfirmUpdateIndex)))
+    return;
   ForgetItemsForIndexChange();
   IndexUpdate update = IndexUpdate::Missing;
   {
@@ -197,7 +199,7 @@ void TForm1::Load2Click() {
         },
         pause);
   }
-  if (update == IndexUpdate::Refused) Prompts.error(this, Sentence(msgFileNotAnIndex));
+  if (update == IndexUpdate::Refused) prompts_.error(this, Sentence(msgFileNotAnIndex));
 }
 
 void TForm1::Save1Click() {
@@ -212,10 +214,10 @@ void TForm1::SaveFullIndextofile1Click() {
 
 void TForm1::ClearIndex1Click() {
   if (!IndexHasDataFolder(index_)) {
-    Prompts.error(this, Sentence(msgNoDataFolderToClearIndex));
+    prompts_.error(this, Sentence(msgNoDataFolderToClearIndex));
     return;
   }
-  if (!Prompts.confirm(this, Question(msgConfirmClearIndex))) return;
+  if (!prompts_.confirm(this, Question(msgConfirmClearIndex))) return;
   ForgetItemsForIndexChange();
   RunIndexCommand([&] { return ClearIndex(index_); });
 }

@@ -67,7 +67,7 @@ void TForm1::NewItem1Click() {
   const QString caption = Utf16ToQString(
       NewItemCaption(QStringToUtf16(PageControl1->tabText(PageControl1->currentIndex()))));
   const std::optional<QString> answer =
-      Prompts.input(this, caption, MessageQString(msgInputUrlBelow), QString());
+      prompts_.input(this, caption, MessageQString(msgInputUrlBelow), QString());
   if (!answer || answer->isEmpty()) return;
   Edit7->setText(Utf16ToQString(NewItemUrl(QStringToUtf16(*answer))));
   Edit5->clear();
@@ -84,7 +84,7 @@ void TForm1::ToolButton15Click() {
     const CheckedItem checked = CheckSavedItem(*current, DetailEdits());
     ShowCheckedEdits(checked.edits);
     if (!checked.errors.empty()) {
-      Prompts.error(this, Utf16ToQString(checked.errors));
+      prompts_.error(this, Utf16ToQString(checked.errors));
       return;
     }
     StoreSavedItem(*current, checked);
@@ -99,7 +99,7 @@ void TForm1::ToolButton15Click() {
       CheckNewItem(DetailEdits(), [this](const std::string& key) { return UrlRowMap.Exists(key); });
   ShowCheckedEdits(checked.edits);
   if (!checked.errors.empty()) {
-    Prompts.error(this, Utf16ToQString(checked.errors));
+    prompts_.error(this, Utf16ToQString(checked.errors));
     return;
   }
   const int r =
@@ -123,7 +123,7 @@ void TForm1::Remove1Click() {
   if (!row) return;
   const QString question = MessageQString(msgConfirmRemoveItem) + QStringLiteral(" \"") +
                            AnsiToQString((*row)[fName]) + QStringLiteral("\"?");
-  if (!Prompts.confirm(this, question)) return;
+  if (!prompts_.confirm(this, question)) return;
   ResetEditor();
   row->Edit(fHidden) = "-";
   const std::string key = StripReferral((*row)[fUrl]);
