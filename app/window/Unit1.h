@@ -496,7 +496,7 @@ class TForm1 : public QMainWindow {
   FileDialogComponent* SaveDialog2 = nullptr;
 
   // Each item of the options pop-up menu with its twin in the main menu.
-  std::vector<std::pair<QAction*, QAction*>> OptionTwins;
+  std::vector<std::pair<QAction*, QAction*>> optionTwins_;
 
   // Used by the window alone.
   QPixmap BannerBitmap;  // "fh"

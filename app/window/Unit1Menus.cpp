@@ -169,12 +169,12 @@ void TForm1::CreateListMenus() {
     const auto handler = o.handler;
     ConnectClick(*o.popup, this, [this, handler] { (this->*handler)(); });
     ConnectClick(*o.twin, this, [this, handler] { (this->*handler)(); });
-    OptionTwins.emplace_back(*o.popup, *o.twin);
+    optionTwins_.emplace_back(*o.popup, *o.twin);
   }
   PopupMenu2->setDefaultAction(Refresh1);
   const std::array<QAction*, 7> sortItems = SortItems();
   std::vector<QAction*> sortTwins;
-  for (const auto& [item, twin] : OptionTwins)
+  for (const auto& [item, twin] : optionTwins_)
     if (std::find(sortItems.begin(), sortItems.end(), item) != sortItems.end())
       sortTwins.push_back(twin);
   RadioGroup(this, sortItems);
@@ -223,7 +223,7 @@ void TForm1::ApplySortOptions() {
 }
 
 void TForm1::SyncListOptionsMenu() {
-  for (const auto& [item, twin] : OptionTwins)
+  for (const auto& [item, twin] : optionTwins_)
     if (item->isCheckable()) twin->setChecked(item->isChecked());
 }
 
