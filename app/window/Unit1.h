@@ -499,7 +499,7 @@ class TForm1 : public QMainWindow {
   std::vector<std::pair<QAction*, QAction*>> optionTwins_;
 
   // Used by the window alone.
-  QPixmap BannerBitmap;  // "fh"
+  QPixmap bannerBitmap_;  // "fh"
   QString VersionText;
   // The window of a browser event; null for an identifier of neither.
   EmbeddedBrowser* BrowserById(int browserId) const;
