@@ -530,7 +530,7 @@ class TForm1 : public QMainWindow {
   TemplateLists ServerTemplates;
   // The file names the save dialogs offer: their first name, then the last
   // one chosen.
-  QString SaveDialog1FileName;
+  QString saveDialog1FileName_;
   QString SaveDialog2FileName;
   // The mode of ToolButton15: its image (4 add, 5 save) and its hint follow it.
   AddSaveMode AddSaveButtonMode = AddSaveMode::Add;

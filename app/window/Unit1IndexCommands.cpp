@@ -203,8 +203,8 @@ void TForm1::Load2Click() {
 }
 
 void TForm1::Save1Click() {
-  if (!ChooseSaveFile(SaveDialog1, SaveDialog1FileName, kIndexExportFileName)) return;
-  ExportIndexFields(StringGrid1, PathBytes(SaveDialog1FileName), ToolButton1->isChecked());
+  if (!ChooseSaveFile(SaveDialog1, saveDialog1FileName_, kIndexExportFileName)) return;
+  ExportIndexFields(StringGrid1, PathBytes(saveDialog1FileName_), ToolButton1->isChecked());
 }
 
 void TForm1::SaveFullIndextofile1Click() {
