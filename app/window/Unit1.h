@@ -531,7 +531,7 @@ class TForm1 : public QMainWindow {
   // The file names the save dialogs offer: their first name, then the last
   // one chosen.
   QString saveDialog1FileName_;
-  QString SaveDialog2FileName;
+  QString saveDialog2FileName_;
   // The mode of ToolButton15: its image (4 add, 5 save) and its hint follow it.
   AddSaveMode AddSaveButtonMode = AddSaveMode::Add;
   // The hint of the button's mode, in the current language.

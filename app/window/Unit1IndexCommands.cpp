@@ -208,8 +208,8 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::SaveFullIndextofile1Click() {
-  if (!ChooseSaveFile(SaveDialog2, SaveDialog2FileName, kFullIndexExportFileName)) return;
-  SaveIndex(index_, PathBytes(SaveDialog2FileName), false);
+  if (!ChooseSaveFile(SaveDialog2, saveDialog2FileName_, kFullIndexExportFileName)) return;
+  SaveIndex(index_, PathBytes(saveDialog2FileName_), false);
 }
 
 void TForm1::ClearIndex1Click() {
