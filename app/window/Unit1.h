@@ -364,7 +364,7 @@ class TForm1 : public QMainWindow {
   WindowPrompts prompts_ = WindowPrompts::Standard();
 
   void SetAddSaveMode(AddSaveMode mode);
-  bool AddSaveInSaveMode() const { return AddSaveButtonMode == AddSaveMode::Save; }
+  bool AddSaveInSaveMode() const { return addSaveButtonMode_ == AddSaveMode::Save; }
   // --- end of item editing ---
 
   // The dialogs while they exist; without the update dialog "Update Index"
@@ -533,7 +533,7 @@ class TForm1 : public QMainWindow {
   QString saveDialog1FileName_;
   QString saveDialog2FileName_;
   // The mode of ToolButton15: its image (4 add, 5 save) and its hint follow it.
-  AddSaveMode AddSaveButtonMode = AddSaveMode::Add;
+  AddSaveMode addSaveButtonMode_ = AddSaveMode::Add;
   // The hint of the button's mode, in the current language.
   void ShowAddSaveHint();
   // Reports an edit of the row to the maker's server, fire and forget.

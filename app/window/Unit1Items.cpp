@@ -49,14 +49,14 @@ FaucetItem* Current(const BrowsingController* browsing) {
 }  // namespace
 
 void TForm1::SetAddSaveMode(AddSaveMode mode) {
-  AddSaveButtonMode = mode;
+  addSaveButtonMode_ = mode;
   ToolButton15->setIcon(ImageList5.Image(mode == AddSaveMode::Save ? 5 : 4));
   ShowAddSaveHint();
 }
 
 void TForm1::ShowAddSaveHint() {
   ToolButton15->setToolTip(
-      MessageQString(AddSaveButtonMode == AddSaveMode::Save ? msgSaveTheItem : msgAddNewItem));
+      MessageQString(addSaveButtonMode_ == AddSaveMode::Save ? msgSaveTheItem : msgAddNewItem));
 }
 
 void TForm1::SendItemAction(ItemAction action, const FaucetItem& row) {
