@@ -425,7 +425,7 @@ class TForm1 : public QMainWindow {
   PanelStatusBar* StatusBar1 = nullptr;
   QPlainTextEdit* MemoJsInsertAdr = nullptr;
   QPlainTextEdit* MemoJsDetectInterval = nullptr;
-  std::array<CoinWidgets, kCoinCount> Coins;
+  std::array<CoinWidgets, kCoinCount> coins_;
 
   // Main menu: one item without caption, shown by its icon.
   QMenu* File1 = nullptr;

@@ -117,7 +117,7 @@ void TForm1::CreateCoinTabs() {
   auto* pages = PageControl1->findChild<QStackedWidget*>(
       QStringLiteral("qt_tabwidget_stackedwidget"), Qt::FindDirectChildrenOnly);
   for (int tab = 0; tab < kCoinCount; ++tab) {
-    CoinWidgets& w = Coins[static_cast<size_t>(tab)];
+    CoinWidgets& w = coins_[static_cast<size_t>(tab)];
     w.coin = kCoinTabOrder[static_cast<size_t>(tab)];
     const Coin& coin = kCoins[static_cast<size_t>(w.coin)];
     w.TabSheet = new QWidget(pages);
@@ -144,7 +144,7 @@ void TForm1::CreateCoinTabs() {
 void TForm1::CreateCoinMenu() {
   PopupMenu3 = new QMenu(this);
   PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-  for (CoinWidgets& w : Coins) {
+  for (CoinWidgets& w : coins_) {
     const Coin& coin = kCoins[static_cast<size_t>(w.coin)];
     QAction* item = AddMenuItem(PopupMenu3, std::string(coin.components.menuItem).c_str(),
                                 QString::fromLatin1(coin.name), {}, true);
@@ -156,16 +156,16 @@ void TForm1::CreateCoinMenu() {
 }
 
 void TForm1::ApplyEditLock(int tab, bool toggle) {
-  CoinPanel* panel = Coins[static_cast<size_t>(tab)].Panel;
+  CoinPanel* panel = coins_[static_cast<size_t>(tab)].Panel;
   if (toggle) panel->SetLocked(!panel->Locked());
   panel->ShowLock(ImageList2.Image(panel->Locked() ? 0 : 1));
 }
 
 void TForm1::ToggleCoinTab(int tab) {
-  CoinWidgets& w = Coins[static_cast<size_t>(tab)];
+  CoinWidgets& w = coins_[static_cast<size_t>(tab)];
   std::array<bool, kCoinCount> shown{};
   for (int i = 0; i < kCoinCount; ++i)
-    shown[static_cast<size_t>(i)] = Coins[static_cast<size_t>(i)].MenuItem->isChecked();
+    shown[static_cast<size_t>(i)] = coins_[static_cast<size_t>(i)].MenuItem->isChecked();
   if (!MayToggleCoinTab(shown, tab)) return;
   w.MenuItem->setChecked(!w.MenuItem->isChecked());
   // Hiding the active tab makes another one active without a tab change.

@@ -79,7 +79,7 @@ void TForm1::SetHints() {
   ToolBar1->setToolTip(TwoLines(msgHintListToolbarRightClick, msgHintListToolbarDoubleClick));
   const QString banner = MessageQString(msgFaucetsMicropayments);
   const QString wallet = MessageQString(msgYourWalletAddress);
-  for (CoinWidgets& coin : Coins) {
+  for (CoinWidgets& coin : coins_) {
     coin.Panel->SetHints(wallet, banner);
     coin.Panel->LayOutLabels();
   }

@@ -184,13 +184,13 @@ void TForm1::RestoreWindowState() {
                             settings_.featureBrowserEmulation);
   if (!registry.ok()) std::fprintf(stderr, "Korvane Trelio: %s\n", ErrorText(registry).c_str());
   // Locks, tabs, lock glyphs, the update lock, addresses.
-  for (const CoinWidgets& w : Coins)
+  for (const CoinWidgets& w : coins_)
     w.Panel->SetLocked(settings_.locks[static_cast<size_t>(w.coin)] == "1");
   {
     // Hiding the active tab moves to another one without a tab change.
     const QSignalBlocker quiet(PageControl1);
     for (int tab = 0; tab < kCoinCount; ++tab) {
-      const CoinWidgets& w = Coins[static_cast<size_t>(tab)];
+      const CoinWidgets& w = coins_[static_cast<size_t>(tab)];
       const bool shown = settings_.tabs[static_cast<size_t>(w.coin)] == "1";
       ShowCoinTab(tab, shown);
       w.MenuItem->setChecked(shown);
@@ -199,7 +199,7 @@ void TForm1::RestoreWindowState() {
   for (int tab = 0; tab < kCoinCount; ++tab) ApplyEditLock(tab, false);
   LockForUpdate = false;
   ShowUpdateLockGlyph();
-  for (const CoinWidgets& w : Coins)
+  for (const CoinWidgets& w : coins_)
     w.Panel->SetAddress(AnsiToQString(settings_.addresses[static_cast<size_t>(w.coin)]));
   settingsRestored_ = true;
 }
@@ -294,7 +294,7 @@ void TForm1::SaveShutdownSettings() {
 AppSettings TForm1::WindowSettings() const {
   AppSettings s = settings_;
   for (int tab = 0; tab < kCoinCount; ++tab) {
-    const CoinWidgets& w = Coins[static_cast<size_t>(tab)];
+    const CoinWidgets& w = coins_[static_cast<size_t>(tab)];
     const auto coin = static_cast<size_t>(w.coin);
     s.addresses[coin] = QStringToAnsi(w.Panel->Address());
     s.tabs[coin] = PageControl1->isTabVisible(tab) ? "1" : "";
