@@ -65,9 +65,9 @@ class TOKBottomDlg1;
 // The controls of one coin's tab, made from the coin's row of kCoins.
 struct CoinWidgets {
   int coin = -1;  // the row in kCoins, and the place in the settings' per-coin lists
-  QWidget* TabSheet = nullptr;
-  CoinPanel* Panel = nullptr;
-  QAction* MenuItem = nullptr;  // its item in PopupMenu3
+  QWidget* tabSheet = nullptr;
+  CoinPanel* panel = nullptr;
+  QAction* menuItem = nullptr;  // its item in PopupMenu3
 };
 
 class TForm1 : public QMainWindow {

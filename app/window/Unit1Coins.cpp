@@ -120,22 +120,22 @@ void TForm1::CreateCoinTabs() {
     CoinWidgets& w = coins_[static_cast<size_t>(tab)];
     w.coin = kCoinTabOrder[static_cast<size_t>(tab)];
     const Coin& coin = kCoins[static_cast<size_t>(w.coin)];
-    w.TabSheet = new QWidget(pages);
-    w.TabSheet->setObjectName(QString::fromLatin1(coin.components.tabSheet));
-    auto* layout = new QVBoxLayout(w.TabSheet);
+    w.tabSheet = new QWidget(pages);
+    w.tabSheet->setObjectName(QString::fromLatin1(coin.components.tabSheet));
+    auto* layout = new QVBoxLayout(w.tabSheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    w.Panel = new CoinPanel(coin, tab + 1, w.TabSheet);
-    w.Panel->SetHints(MessageQString(msgYourWalletAddress),
+    w.panel = new CoinPanel(coin, tab + 1, w.tabSheet);
+    w.panel->SetHints(MessageQString(msgYourWalletAddress),
                       MessageQString(msgFaucetsMicropayments));
-    layout->addWidget(w.Panel);
+    layout->addWidget(w.panel);
     layout->addStretch();
-    PageControl1->addTab(w.TabSheet, ImageList1.Image(coin.icon), QString::fromLatin1(coin.name));
+    PageControl1->addTab(w.tabSheet, ImageList1.Image(coin.icon), QString::fromLatin1(coin.name));
 
     const CoinHandlers& handlers = HandlersOf(w.coin);
-    connect(w.Panel, &CoinPanel::LockClicked, this, handlers.lockButton);
-    connect(w.Panel, &CoinPanel::NameClicked, this, handlers.nameLabel);
-    connect(w.Panel, &CoinPanel::BannerClicked, this, &TForm1::Image1Click);
-    connect(w.Panel, &CoinPanel::AddressReleased, this, handlers.addressEditMouseUp);
+    connect(w.panel, &CoinPanel::LockClicked, this, handlers.lockButton);
+    connect(w.panel, &CoinPanel::NameClicked, this, handlers.nameLabel);
+    connect(w.panel, &CoinPanel::BannerClicked, this, &TForm1::Image1Click);
+    connect(w.panel, &CoinPanel::AddressReleased, this, handlers.addressEditMouseUp);
   }
   PageControl1->setCurrentIndex(0);
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
@@ -149,14 +149,14 @@ void TForm1::CreateCoinMenu() {
     QAction* item = AddMenuItem(PopupMenu3, std::string(coin.components.menuItem).c_str(),
                                 QString::fromLatin1(coin.name), {}, true);
     item->setChecked(true);
-    w.MenuItem = item;
+    w.menuItem = item;
     const auto handler = HandlersOf(w.coin).menuItem;
     ConnectClick(item, this, [this, handler] { (this->*handler)(); });
   }
 }
 
 void TForm1::ApplyEditLock(int tab, bool toggle) {
-  CoinPanel* panel = coins_[static_cast<size_t>(tab)].Panel;
+  CoinPanel* panel = coins_[static_cast<size_t>(tab)].panel;
   if (toggle) panel->SetLocked(!panel->Locked());
   panel->ShowLock(ImageList2.Image(panel->Locked() ? 0 : 1));
 }
@@ -165,12 +165,12 @@ void TForm1::ToggleCoinTab(int tab) {
   CoinWidgets& w = coins_[static_cast<size_t>(tab)];
   std::array<bool, kCoinCount> shown{};
   for (int i = 0; i < kCoinCount; ++i)
-    shown[static_cast<size_t>(i)] = coins_[static_cast<size_t>(i)].MenuItem->isChecked();
+    shown[static_cast<size_t>(i)] = coins_[static_cast<size_t>(i)].menuItem->isChecked();
   if (!MayToggleCoinTab(shown, tab)) return;
-  w.MenuItem->setChecked(!w.MenuItem->isChecked());
+  w.menuItem->setChecked(!w.menuItem->isChecked());
   // Hiding the active tab makes another one active without a tab change.
   const QSignalBlocker quiet(PageControl1);
-  ShowCoinTab(tab, w.MenuItem->isChecked());
+  ShowCoinTab(tab, w.menuItem->isChecked());
   RebuildList();
 }
 

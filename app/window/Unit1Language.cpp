@@ -80,8 +80,8 @@ void TForm1::SetHints() {
   const QString banner = MessageQString(msgFaucetsMicropayments);
   const QString wallet = MessageQString(msgYourWalletAddress);
   for (CoinWidgets& coin : coins_) {
-    coin.Panel->SetHints(wallet, banner);
-    coin.Panel->LayOutLabels();
+    coin.panel->SetHints(wallet, banner);
+    coin.panel->LayOutLabels();
   }
   ShowAddSaveHint();
   UpdateNewItemCaption();

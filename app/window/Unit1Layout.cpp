@@ -262,7 +262,7 @@ void TForm1::CreateDetailArea() {
 void TForm1::LoadBitmaps() {
   const qreal ratio = devicePixelRatioF();
   bannerBitmap_ = PicturePixmap(QStringLiteral("fh"), {175, 60}, ratio);
-  for (const CoinWidgets& coin : coins_) coin.Panel->SetBanner(bannerBitmap_);
+  for (const CoinWidgets& coin : coins_) coin.panel->SetBanner(bannerBitmap_);
   FavBitmap = PicturePixmap(QStringLiteral("fav"), {15, 15}, ratio);
   listResources_ = {FavBitmap, [](int n) {
                       return PluralWord(n, MessageText(msgMinute), MessageText(msgMinutesPlural),

@@ -185,7 +185,7 @@ void TForm1::RestoreWindowState() {
   if (!registry.ok()) std::fprintf(stderr, "Korvane Trelio: %s\n", ErrorText(registry).c_str());
   // Locks, tabs, lock glyphs, the update lock, addresses.
   for (const CoinWidgets& w : coins_)
-    w.Panel->SetLocked(settings_.locks[static_cast<size_t>(w.coin)] == "1");
+    w.panel->SetLocked(settings_.locks[static_cast<size_t>(w.coin)] == "1");
   {
     // Hiding the active tab moves to another one without a tab change.
     const QSignalBlocker quiet(PageControl1);
@@ -193,14 +193,14 @@ void TForm1::RestoreWindowState() {
       const CoinWidgets& w = coins_[static_cast<size_t>(tab)];
       const bool shown = settings_.tabs[static_cast<size_t>(w.coin)] == "1";
       ShowCoinTab(tab, shown);
-      w.MenuItem->setChecked(shown);
+      w.menuItem->setChecked(shown);
     }
   }
   for (int tab = 0; tab < kCoinCount; ++tab) ApplyEditLock(tab, false);
   LockForUpdate = false;
   ShowUpdateLockGlyph();
   for (const CoinWidgets& w : coins_)
-    w.Panel->SetAddress(AnsiToQString(settings_.addresses[static_cast<size_t>(w.coin)]));
+    w.panel->SetAddress(AnsiToQString(settings_.addresses[static_cast<size_t>(w.coin)]));
   settingsRestored_ = true;
 }
 
@@ -296,9 +296,9 @@ AppSettings TForm1::WindowSettings() const {
   for (int tab = 0; tab < kCoinCount; ++tab) {
     const CoinWidgets& w = coins_[static_cast<size_t>(tab)];
     const auto coin = static_cast<size_t>(w.coin);
-    s.addresses[coin] = QStringToAnsi(w.Panel->Address());
+    s.addresses[coin] = QStringToAnsi(w.panel->Address());
     s.tabs[coin] = PageControl1->isTabVisible(tab) ? "1" : "";
-    s.locks[coin] = w.Panel->Locked() ? "1" : "";
+    s.locks[coin] = w.panel->Locked() ? "1" : "";
   }
   s.language = LanguageCode;
   s.page = PageControl1->currentIndex();
