@@ -49,12 +49,12 @@ class CoinPanel : public QFrame {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QLabel* YourLabel;
-  QLabel* NameLabel;
-  QLabel* AddressLabel;
-  QToolButton* LockButton;
-  QLineEdit* AddressEdit;
-  QLabel* Banner;
+  QLabel* yourLabel_;
+  QLabel* nameLabel_;
+  QLabel* addressLabel_;
+  QToolButton* lockButton_;
+  QLineEdit* addressEdit_;
+  QLabel* banner_;
 };
 
 }  // namespace trelio
