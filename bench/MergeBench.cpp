@@ -1,8 +1,9 @@
-// MergeIndex of a 100,000-row file into a 100,000-row index that lists the
+// The read and merge of a 100,000-row file into a 100,000-row index that lists the
 // same faucets, against LoadIndex of the same file; and merges of only new
 // faucets at three sizes, whose rows per second stay flat when linear.
 #include <benchmark/benchmark.h>
 
+#include "app/core/index/FileBytes.h"
 #include "app/core/index/IndexMerge.h"
 #include "bench/IndexBenchData.h"
 
@@ -25,7 +26,8 @@ void BM_MergeIndex(benchmark::State& s) {
   Fixture& f = Loaded();
   TemplateLists server, user;
   // Every line matches a row, so each merge leaves the index as it found it.
-  for (auto _ : s) MergeIndex(f.state, f.state.files.csv, ';', {}, server, user);
+  // Read and merged, as an update does.
+  for (auto _ : s) MergeIndexText(f.state, ReadWholeFile(f.state.files.csv), ';', {}, server, user);
   s.SetItemsProcessed(int64_t(s.iterations()) * bench::kBenchRows);
 }
 BENCHMARK(BM_MergeIndex)->Unit(benchmark::kMillisecond);
@@ -49,7 +51,7 @@ void BM_MergeNewFaucets(benchmark::State& s) {
     bench::IndexOverSaved loaded(base);
     loaded.Load();
     s.ResumeTiming();
-    MergeIndex(loaded.state, added.state.files.csv, ';', {}, server, user);
+    MergeIndexText(loaded.state, ReadWholeFile(added.state.files.csv), ';', {}, server, user);
     s.PauseTiming();
     if (loaded.index.RowCount() != 10001 + rows)
       s.SkipWithError("the new faucets were not appended");

@@ -59,7 +59,7 @@ void BM_BrowseNextOntoThePreload(benchmark::State& state) {
   test::DemoWindow& w = Window();
   TForm1& form = *w.form;
   MakeAllIncompleted(form);
-  form.ToolButton5Click();
+  test::Click(form, "ToolButton5");
   double windowThreadMs = 0;
   for (auto _ : state) {
     // The preload has finished loading, as it has while the user claims.
@@ -81,7 +81,7 @@ void BM_BrowseNextOntoThePreload(benchmark::State& state) {
     QElapsedTimer timer;
     timer.start();
     const double cpuBefore = WindowThreadCpuMs();
-    form.ToolButton5Click();
+    test::Click(form, "ToolButton5");
     test::WaitUntil([&] { return Shown(w, loaded); });
     QCoreApplication::processEvents();  // the repaint
     state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
@@ -113,7 +113,7 @@ void BM_FreshLoadOfTheFaucets(benchmark::State& state) {
     QElapsedTimer timer;
     timer.start();
     list->SetItemIndex(position);
-    form.ListBox1DblClick();
+    test::Trigger(form, "Load1");
     const bool loaded = test::WaitUntil([&] { return !active.loadEnds.filter(page).isEmpty(); });
     QCoreApplication::processEvents();  // the repaint
     state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);

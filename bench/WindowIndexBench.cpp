@@ -28,6 +28,7 @@
 #include "bench/IndexBenchData.h"
 #include "bench/RunFolders.h"
 #include "tests/support/window/FakeBrowser.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/Widget.h"
 
 namespace trelio {
@@ -90,7 +91,7 @@ void BM_RebuildListThroughRepaint(benchmark::State& state) {
   TForm1& form = *Window(rows).form;
   FaucetListBox* list = test::Widget<FaucetListBox>(form, "ListBox1");
   for (auto _ : state) {
-    form.RebuildList();
+    FormSteps::RebuildList(form);
     list->viewport()->repaint();
   }
   if (list->count() != rows) state.SkipWithError("not every row was listed");
@@ -115,9 +116,9 @@ void BM_TickWithNothingChanged(benchmark::State& state) {
     form.Rows().Row(r).Edit(fTimestamp).clear();
   }
   const auto tick = [&] {
-    form.ExpireCompletedItems();
-    form.MyThreadTick();
-    form.KeepIndexForRecovery();
+    FormSteps::ExpireCompletedItems(form);
+    FormSteps::MyThreadTick(form);
+    FormSteps::KeepIndexForRecovery(form);
     list->viewport()->repaint();
   };
   tick();  // hands the edits above to the recovery file
@@ -175,7 +176,7 @@ void BM_UpdateIndexFromFile(benchmark::State& state) {
   for (auto _ : state) {
     QCoreApplication::processEvents();
     gaps.Restart();
-    form.Load2Click();
+    test::Trigger(form, "Load2");
     gaps.Longest();
   }
   if (form.Rows().RowCount() != bench::kBenchRows + 1)

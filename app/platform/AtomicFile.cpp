@@ -18,7 +18,7 @@ namespace trelio {
 namespace {
 
 Outcome Failed(FileStep step, const std::string& path, int err,
-               FileRefusal refusal = FileRefusal::kNone) {
+               FileRefusal refusal = FileRefusal::None) {
   Outcome o;
   o.file = FileFailure{step, path, err, refusal};
   return o;
@@ -111,7 +111,7 @@ TemporaryFile WriteTemporary(const std::string& target, std::string_view bytes) 
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) {
-    static_cast<Outcome&>(written) = Failed(FileStep::kCreateIn, folder, errno);
+    static_cast<Outcome&>(written) = Failed(FileStep::CreateIn, folder, errno);
     return written;
   }
   struct stat old;
@@ -120,13 +120,13 @@ TemporaryFile WriteTemporary(const std::string& target, std::string_view bytes) 
     const int err = errno;
     close(fd);
     unlink(temp.c_str());
-    static_cast<Outcome&>(written) = Failed(FileStep::kWrite, target, err);
+    static_cast<Outcome&>(written) = Failed(FileStep::Write, target, err);
     return written;
   }
   if (close(fd) != 0) {
     const int err = errno;
     unlink(temp.c_str());
-    static_cast<Outcome&>(written) = Failed(FileStep::kWrite, target, err);
+    static_cast<Outcome&>(written) = Failed(FileStep::Write, target, err);
     return written;
   }
   written.path = std::move(temp);
@@ -168,8 +168,8 @@ Outcome StagedFile::Write(const std::string& path, std::string_view bytes) {
   // index where the system expects them.
   struct stat st;
   if (stat(target_.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return Failed(FileStep::kWrite, path, EISDIR);
-    if (!S_ISREG(st.st_mode)) return Failed(FileStep::kWrite, path, 0, FileRefusal::kNotRegular);
+    if (S_ISDIR(st.st_mode)) return Failed(FileStep::Write, path, EISDIR);
+    if (!S_ISREG(st.st_mode)) return Failed(FileStep::Write, path, 0, FileRefusal::NotRegular);
   }
   TemporaryFile written = WriteTemporary(target_, bytes);
   temp_ = std::move(written.path);
@@ -177,13 +177,13 @@ Outcome StagedFile::Write(const std::string& path, std::string_view bytes) {
 }
 
 Outcome StagedFile::Commit() {
-  if (temp_.empty()) return Failed(FileStep::kWrite, path_, EINVAL);
+  if (temp_.empty()) return Failed(FileStep::Write, path_, EINVAL);
   const std::string temp = std::move(temp_);
   temp_.clear();
   if (rename(temp.c_str(), target_.c_str()) != 0) {
     const int err = errno;
     unlink(temp.c_str());
-    return Failed(FileStep::kWrite, path_, err);
+    return Failed(FileStep::Write, path_, err);
   }
   SyncFolder(FolderOf(target_));
   return {};
@@ -209,7 +209,7 @@ Outcome CopyFileAtomic(const std::string& from, const std::string& to, uint64_t 
   }
   // Otherwise, or on a file system without hard links: a copy.
   FileRead read = ReadFileBytes(from, limit);
-  if (read.missing) return Failed(FileStep::kRead, from, ENOENT);
+  if (read.missing) return Failed(FileStep::Read, from, ENOENT);
   if (!read.ok()) return static_cast<const Outcome&>(read);
   return WriteFileAtomic(to, read.bytes);
 }
@@ -241,7 +241,7 @@ FileCreation CreateFileAtomic(const std::string& path, std::string_view bytes) {
       creation.existed = true;
       return creation;
     }
-    static_cast<Outcome&>(creation) = Failed(FileStep::kWrite, path, err);
+    static_cast<Outcome&>(creation) = Failed(FileStep::Write, path, err);
     return creation;
   }
   SyncFolder(FolderOf(path));

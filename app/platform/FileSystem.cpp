@@ -11,10 +11,10 @@
 namespace trelio {
 namespace {
 
-Outcome Refused(const std::string& path, int err, FileRefusal refusal = FileRefusal::kNone,
+Outcome Refused(const std::string& path, int err, FileRefusal refusal = FileRefusal::None,
                 uint64_t limit = 0) {
   Outcome o;
-  o.file = FileFailure{FileStep::kRead, path, err, refusal, limit};
+  o.file = FileFailure{FileStep::Read, path, err, refusal, limit};
   return o;
 }
 
@@ -44,7 +44,7 @@ void OpenForReading(const std::string& path, OpenedFile& file) {
   } else if (S_ISDIR(file.st.st_mode)) {
     file.outcome = Refused(path, EISDIR);
   } else if (!S_ISREG(file.st.st_mode)) {
-    file.outcome = Refused(path, 0, FileRefusal::kNotRegular);
+    file.outcome = Refused(path, 0, FileRefusal::NotRegular);
   }
 }
 
@@ -69,7 +69,7 @@ FileRead ReadFileBytes(const std::string& path, uint64_t limit) {
   }
   const auto tooLarge = [&] {
     result.bytes.clear();
-    static_cast<Outcome&>(result) = Refused(path, 0, FileRefusal::kTooLarge, limit);
+    static_cast<Outcome&>(result) = Refused(path, 0, FileRefusal::TooLarge, limit);
     return result;
   };
   if (uint64_t(file.st.st_size) > limit) return tooLarge();
@@ -112,10 +112,10 @@ Outcome ScanFileBytes(const std::string& path, const std::function<bool(std::str
 
 PathKind KindAt(const std::string& path) {
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) return PathKind::kNothing;
-  if (S_ISREG(st.st_mode)) return PathKind::kRegularFile;
-  if (S_ISDIR(st.st_mode)) return PathKind::kFolder;
-  return PathKind::kOther;
+  if (stat(path.c_str(), &st) != 0) return PathKind::Nothing;
+  if (S_ISREG(st.st_mode)) return PathKind::RegularFile;
+  if (S_ISDIR(st.st_mode)) return PathKind::Folder;
+  return PathKind::Other;
 }
 
 bool AnythingAt(const std::string& path) {

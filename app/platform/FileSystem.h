@@ -28,13 +28,13 @@ FileRead ReadFileBytes(const std::string& path, uint64_t limit);
 Outcome ScanFileBytes(const std::string& path, const std::function<bool(std::string_view)>& feed);
 
 // What a path names, symbolic links followed.
-enum class PathKind : uint8_t { kNothing, kRegularFile, kFolder, kOther };
+enum class PathKind : uint8_t { Nothing, RegularFile, Folder, Other };
 PathKind KindAt(const std::string& path);
 
 // True for anything that lies at path but a folder.
 inline bool IsExistingFile(const std::string& path) {
   const PathKind kind = KindAt(path);
-  return kind == PathKind::kRegularFile || kind == PathKind::kOther;
+  return kind == PathKind::RegularFile || kind == PathKind::Other;
 }
 
 // True unless the path certainly names nothing (a link to nothing counts); a

@@ -35,7 +35,7 @@ struct Transfer {
   // was stopped, and that is no failure.
   bool enough = false;
   // Set by a callback that ended the transfer; none while it runs on.
-  HttpFailure stop = HttpFailure::none;
+  HttpFailure stop = HttpFailure::None;
   // Text of an exception thrown by a callback; it must not cross libcurl.
   std::string failure;
 };
@@ -61,7 +61,7 @@ bool Guarded(Transfer& t, F&& f) {
     t.failure = "Unknown error";
   }
   if (t.failure.empty()) t.failure = "Unknown error";
-  t.stop = HttpFailure::callback;
+  t.stop = HttpFailure::Callback;
   return false;
 }
 
@@ -84,7 +84,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   const size_t n = size * count;
   t.headerBytes += n;
   if (t.headerBytes > kMaxHeaderBytes) {
-    t.stop = HttpFailure::headerTooLarge;
+    t.stop = HttpFailure::HeaderTooLarge;
     return 0;
   }
   const std::string_view line(data, n);
@@ -104,14 +104,14 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     curl_off_t length = -1;
     curl_easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (length > t.limit.maxBytes && !t.limit.firstBytesOnly) {
-      t.stop = HttpFailure::bodyTooLarge;
+      t.stop = HttpFailure::BodyTooLarge;
       return;
     }
     if (t.limit.keep && length > 0)
       t.result.body.reserve(static_cast<size_t>(std::min<int64_t>(length, t.limit.maxBytes)));
     if (t.progress.workBegin) t.progress.workBegin(length > 0 ? length : 0);
   });
-  return fine && t.stop == HttpFailure::none ? n : 0;
+  return fine && t.stop == HttpFailure::None ? n : 0;
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -120,7 +120,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   const int64_t room = t.limit.maxBytes - t.bodyBytes;
   const bool past = static_cast<int64_t>(n) > room;
   if (past && !t.limit.firstBytesOnly) {
-    t.stop = HttpFailure::bodyTooLarge;
+    t.stop = HttpFailure::BodyTooLarge;
     return 0;
   }
   if (past) n = static_cast<size_t>(room);
@@ -159,7 +159,7 @@ CURLcode Perform(CURL* c, Transfer& t) {
   CURLcode result = CURLE_OK;
   for (;;) {
     if (t.progress.cancel && t.progress.cancel->load()) {
-      t.stop = HttpFailure::cancelled;
+      t.stop = HttpFailure::Cancelled;
       result = CURLE_ABORTED_BY_CALLBACK;
       break;
     }
@@ -199,10 +199,10 @@ std::string TransportError(CURL* c, CURLcode code, const char* errorText) {
 // English texts of the failures a caller usually says in its own words.
 const char* FailureText(HttpFailure failure) {
   switch (failure) {
-    case HttpFailure::cancelled:
+    case HttpFailure::Cancelled:
       return "Transfer cancelled";
-    case HttpFailure::bodyTooLarge:
-    case HttpFailure::headerTooLarge:
+    case HttpFailure::BodyTooLarge:
+    case HttpFailure::HeaderTooLarge:
       return "The server's answer was too large";
     default:
       return "Unknown error";
@@ -225,7 +225,7 @@ HttpResult HttpGet(const std::string& url, const HttpBodyLimit& limit,
     HttpGlobalInit();
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) {
-      result.failure = HttpFailure::transport;
+      result.failure = HttpFailure::Transport;
       result.error = "Cannot create an HTTP connection";
       return result;
     }
@@ -263,28 +263,28 @@ HttpResult HttpGet(const std::string& url, const HttpBodyLimit& limit,
     const CURLcode code = Perform(c, t);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.status);
 
-    if (t.stop == HttpFailure::callback) {
+    if (t.stop == HttpFailure::Callback) {
       result.failure = t.stop;
       result.error = t.failure;
-    } else if (t.stop != HttpFailure::none) {
+    } else if (t.stop != HttpFailure::None) {
       result.failure = t.stop;
     } else if (code == CURLE_OUT_OF_MEMORY && !t.begun) {
       // libcurl's code for a header line longer than it keeps.
-      result.failure = HttpFailure::headerTooLarge;
+      result.failure = HttpFailure::HeaderTooLarge;
     } else if (code != CURLE_OK && !(t.enough && code == CURLE_WRITE_ERROR)) {
-      result.failure = HttpFailure::transport;
+      result.failure = HttpFailure::Transport;
       result.error = TransportError(c, code, errorText);
     } else if (result.status < 200 || result.status > 299) {
-      result.failure = HttpFailure::status;
+      result.failure = HttpFailure::Status;
       result.error =
           t.statusLine.empty() ? "HTTP error " + std::to_string(result.status) : t.statusLine;
     }
-    if (result.failure != HttpFailure::none && result.error.empty())
+    if (result.failure != HttpFailure::None && result.error.empty())
       result.error = FailureText(result.failure);
     // What a limit refused is not kept half.
-    if (result.failure == HttpFailure::bodyTooLarge) std::string().swap(result.body);
+    if (result.failure == HttpFailure::BodyTooLarge) std::string().swap(result.body);
   } catch (const std::bad_alloc&) {
-    result.failure = HttpFailure::transport;
+    result.failure = HttpFailure::Transport;
     result.error = "Out of memory";
   }
   return result;

@@ -16,7 +16,7 @@ namespace trelio {
 // fits what it fetches, so that no server can make it hold more.
 struct HttpBodyLimit {
   // The most body bytes read; a longer body, or one announced longer, ends
-  // the transfer as HttpFailure::bodyTooLarge (but see firstBytesOnly).
+  // the transfer as HttpFailure::BodyTooLarge (but see firstBytesOnly).
   int64_t maxBytes = 0;
   // False: the bytes are counted and dropped, for an answer nobody reads.
   bool keep = true;
@@ -40,20 +40,20 @@ struct HttpProgress {
 
 // Why a transfer failed, so that a caller can say it in words of its own.
 enum class HttpFailure {
-  none,
-  cancelled,       // the cancel flag ended it
-  bodyTooLarge,    // the body passed the request's HttpBodyLimit
-  headerTooLarge,  // the response's header passed what a client keeps
-  status,          // a response outside 2xx
-  transport,       // no connection, a dropped one, a bad URL, ...
-  callback,        // a progress callback threw
+  None,
+  Cancelled,       // the cancel flag ended it
+  BodyTooLarge,    // the body passed the request's HttpBodyLimit
+  HeaderTooLarge,  // the response's header passed what a client keeps
+  Status,          // a response outside 2xx
+  Transport,       // no connection, a dropped one, a bad URL, ...
+  Callback,        // a progress callback threw
 };
 
 // ok() when a 2xx response was read to its end. Otherwise failure says why
 // and error holds an English text for it, e.g. "HTTP/1.1 404 Not Found" or
 // the transport's own description of a failed connection.
 struct [[nodiscard]] HttpResult : Outcome {
-  HttpFailure failure = HttpFailure::none;
+  HttpFailure failure = HttpFailure::None;
   // The status of the response, 0 when none arrived.
   long status = 0;
   // The response body, also that of an error status; empty when the limit

@@ -13,25 +13,25 @@ namespace trelio {
 // A step on a file that failed, as data: the words for it are message texts,
 // which this layer cannot look up, so core composes them (ErrorText).
 enum class FileStep : uint8_t {
-  kRead,
-  kWrite,
-  kCreateIn,  // path: the folder a new file could not be made in
-  kCreateFolder,
+  Read,
+  Write,
+  CreateIn,  // path: the folder a new file could not be made in
+  CreateFolder,
 };
 
 // What the program itself refused, where the system did not fail.
 enum class FileRefusal : uint8_t {
-  kNone,        // the system's error number says why
-  kNotRegular,  // a device, a pipe, a socket: nothing the program reads or replaces
-  kTooLarge,    // more bytes than the file's kind can hold
+  None,        // the system's error number says why
+  NotRegular,  // a device, a pipe, a socket: nothing the program reads or replaces
+  TooLarge,    // more bytes than the file's kind can hold
 };
 
 struct FileFailure {
-  FileStep step = FileStep::kRead;
+  FileStep step = FileStep::Read;
   std::string path;
   int err = 0;  // errno, with kNone
-  FileRefusal refusal = FileRefusal::kNone;
-  uint64_t limit = 0;        // kTooLarge: the most bytes taken
+  FileRefusal refusal = FileRefusal::None;
+  uint64_t limit = 0;        // TooLarge: the most bytes taken
   bool leftAsItWas = false;  // a file that could not be read was therefore not replaced
 };
 

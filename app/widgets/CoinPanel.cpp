@@ -39,71 +39,72 @@ CoinPanel::CoinPanel(const Coin& coin, int number, QWidget* parent) : QFrame(par
   setFrameShape(QFrame::NoFrame);
   FillBackground(this, QColor(0xC0, 0xC0, 0xC0));
 
-  YourLabel = MakeLabel(this, QStringLiteral("YourLabel%1").arg(number), QStringLiteral("Your "));
+  yourLabel_ = MakeLabel(this, QStringLiteral("YourLabel%1").arg(number), QStringLiteral("Your "));
 
-  NameLabel = MakeLabel(this, QString::fromLatin1(names.nameLabel), QString::fromLatin1(coin.name));
-  QFont link = NameLabel->font();
+  nameLabel_ =
+      MakeLabel(this, QString::fromLatin1(names.nameLabel), QString::fromLatin1(coin.name));
+  QFont link = nameLabel_->font();
   link.setUnderline(true);
-  NameLabel->setFont(link);
-  QPalette navy = NameLabel->palette();
+  nameLabel_->setFont(link);
+  QPalette navy = nameLabel_->palette();
   navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-  NameLabel->setPalette(navy);
-  NameLabel->setCursor(Qt::PointingHandCursor);
+  nameLabel_->setPalette(navy);
+  nameLabel_->setCursor(Qt::PointingHandCursor);
 
-  AddressLabel =
+  addressLabel_ =
       MakeLabel(this, QStringLiteral("AddressLabel%1").arg(number), QStringLiteral("address: "));
   LayOutLabels();
 
-  LockButton = new QToolButton(this);
-  LockButton->setObjectName(QString::fromLatin1(names.lockButton));
-  LockButton->setAutoRaise(true);
-  LockButton->setIconSize({16, 16});
-  LockButton->setGeometry(8, 32, 21, 21);
-  if (names.lockButtonHint) LockButton->setToolTip(QStringLiteral("Lock for edit"));
+  lockButton_ = new QToolButton(this);
+  lockButton_->setObjectName(QString::fromLatin1(names.lockButton));
+  lockButton_->setAutoRaise(true);
+  lockButton_->setIconSize({16, 16});
+  lockButton_->setGeometry(8, 32, 21, 21);
+  if (names.lockButtonHint) lockButton_->setToolTip(QStringLiteral("Lock for edit"));
 
-  AddressEdit = new QLineEdit(this);
-  AddressEdit->setObjectName(QString::fromLatin1(names.addressEdit));
-  AddressEdit->setFrame(false);
-  AddressEdit->setFont(DesignFont(QStringLiteral("Courier New"), 19));
-  AddressEdit->setMaxLength(32767);
-  AddressEdit->setGeometry(32, 32, 500, 20);
+  addressEdit_ = new QLineEdit(this);
+  addressEdit_->setObjectName(QString::fromLatin1(names.addressEdit));
+  addressEdit_->setFrame(false);
+  addressEdit_->setFont(DesignFont(QStringLiteral("Courier New"), 19));
+  addressEdit_->setMaxLength(32767);
+  addressEdit_->setGeometry(32, 32, 500, 20);
 
-  Banner = new QLabel(this);
-  Banner->setObjectName(QString::fromLatin1(names.banner));
-  Banner->setCursor(Qt::PointingHandCursor);
-  Banner->setFixedSize(kBannerWidth, kPanelHeight);
+  banner_ = new QLabel(this);
+  banner_->setObjectName(QString::fromLatin1(names.banner));
+  banner_->setCursor(Qt::PointingHandCursor);
+  banner_->setFixedSize(kBannerWidth, kPanelHeight);
 
-  connect(LockButton, &QToolButton::clicked, this, &CoinPanel::lockClicked);
-  for (QWidget* w : {static_cast<QWidget*>(NameLabel), static_cast<QWidget*>(Banner),
-                     static_cast<QWidget*>(AddressEdit)})
+  connect(lockButton_, &QToolButton::clicked, this, &CoinPanel::LockClicked);
+  for (QWidget* w : {static_cast<QWidget*>(nameLabel_), static_cast<QWidget*>(banner_),
+                     static_cast<QWidget*>(addressEdit_)})
     w->installEventFilter(this);
 }
 
-QString CoinPanel::Address() const { return AddressEdit->text(); }
+QString CoinPanel::Address() const { return addressEdit_->text(); }
 
-void CoinPanel::SetAddress(const QString& address) { AddressEdit->setText(address); }
+void CoinPanel::SetAddress(const QString& address) { addressEdit_->setText(address); }
 
-bool CoinPanel::Locked() const { return AddressEdit->isReadOnly(); }
+bool CoinPanel::Locked() const { return addressEdit_->isReadOnly(); }
 
-void CoinPanel::SetLocked(bool locked) { AddressEdit->setReadOnly(locked); }
+void CoinPanel::SetLocked(bool locked) { addressEdit_->setReadOnly(locked); }
 
 void CoinPanel::ShowLock(const QIcon& glyph) {
-  LockButton->setIcon(glyph);
+  lockButton_->setIcon(glyph);
   const QColor colour = Locked() ? QColor(0xC0, 0xC0, 0xC0) : QColor(Qt::white);
-  QPalette p = AddressEdit->palette();
+  QPalette p = addressEdit_->palette();
   p.setColor(QPalette::Base, colour);
-  AddressEdit->setPalette(p);
+  addressEdit_->setPalette(p);
   // The tab row's style sheet governs the edit's drawing, and over it a
   // palette colour is not drawn: the edit's own style sheet is.
-  AddressEdit->setStyleSheet(
+  addressEdit_->setStyleSheet(
       QStringLiteral("QLineEdit { background: %1; color: black; }").arg(colour.name()));
 }
 
-void CoinPanel::SetBanner(const QPixmap& picture) { Banner->setPixmap(picture); }
+void CoinPanel::SetBanner(const QPixmap& picture) { banner_->setPixmap(picture); }
 
 void CoinPanel::SetHints(const QString& panel, const QString& banner) {
   setToolTip(panel);
-  Banner->setToolTip(banner);
+  banner_->setToolTip(banner);
 }
 
 void CoinPanel::LayOutLabels() {
@@ -111,31 +112,31 @@ void CoinPanel::LayOutLabels() {
   const auto width = [](QLabel* label, int design) {
     return std::max(design, label->sizeHint().width());
   };
-  YourLabel->setGeometry(8, 8, width(YourLabel, 44), 22);
-  NameLabel->adjustSize();
-  NameLabel->move(std::max(53, YourLabel->geometry().right() + 2), 8);
+  yourLabel_->setGeometry(8, 8, width(yourLabel_, 44), 22);
+  nameLabel_->adjustSize();
+  nameLabel_->move(std::max(53, yourLabel_->geometry().right() + 2), 8);
   // The caption "address: " has no blank of its own in front.
-  const int blank = AddressLabel->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-  AddressLabel->setGeometry(NameLabel->geometry().right() + 1 + blank, 8, width(AddressLabel, 79),
-                            22);
+  const int blank = addressLabel_->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  addressLabel_->setGeometry(nameLabel_->geometry().right() + 1 + blank, 8,
+                             width(addressLabel_, 79), 22);
 }
 
 bool CoinPanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    if (watched == AddressEdit)
-      emit addressReleased(AddressEdit);
-    else if (watched == NameLabel && left)
-      emit nameClicked();
-    else if (watched == Banner && left)
-      emit bannerClicked();
+    if (watched == addressEdit_)
+      emit AddressReleased(addressEdit_);
+    else if (watched == nameLabel_ && left)
+      emit NameClicked();
+    else if (watched == banner_ && left)
+      emit BannerClicked();
   }
   return QFrame::eventFilter(watched, event);
 }
 
 void CoinPanel::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  Banner->move(width() - kBannerWidth, 0);
+  banner_->move(width() - kBannerWidth, 0);
 }
 
 }  // namespace trelio

@@ -36,25 +36,25 @@ class CoinPanel : public QFrame {
   void LayOutLabels();
 
  signals:
-  void lockClicked();
+  void LockClicked();
   // A left-button release over the coin's name.
-  void nameClicked();
+  void NameClicked();
   // A left-button release over the banner.
-  void bannerClicked();
+  void BannerClicked();
   // Any release over the address edit.
-  void addressReleased(QLineEdit* edit);
+  void AddressReleased(QLineEdit* edit);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QLabel* YourLabel;
-  QLabel* NameLabel;
-  QLabel* AddressLabel;
-  QToolButton* LockButton;
-  QLineEdit* AddressEdit;
-  QLabel* Banner;
+  QLabel* yourLabel_;
+  QLabel* nameLabel_;
+  QLabel* addressLabel_;
+  QToolButton* lockButton_;
+  QLineEdit* addressEdit_;
+  QLabel* banner_;
 };
 
 }  // namespace trelio

@@ -53,7 +53,7 @@ class RowItem : public QListWidgetItem {
 void FaucetListBox::AddItem(const QString& text, FaucetItem* row) {
   // Made alone and then added: an item made with its list is looked for in
   // the whole list on insertion, which makes a fill quadratic.
-  addItem(new RowItem(text, row));
+  QListWidget::addItem(new RowItem(text, row));
 }
 
 FaucetItem* FaucetListBox::Row(int i) const {

@@ -21,7 +21,15 @@ class FaucetListBox : public QListWidget {
   void SetItemHeight(int height);
   int ItemHeight() const;
 
+  // The one way in: every entry has its index row. QListWidget's own ways
+  // in are deleted, so none makes an entry without a row.
   void AddItem(const QString& text, FaucetItem* row);
+  void addItem(const QString&) = delete;
+  void addItem(QListWidgetItem*) = delete;
+  void addItems(const QStringList&) = delete;
+  void insertItem(int, const QString&) = delete;
+  void insertItem(int, QListWidgetItem*) = delete;
+  void insertItems(int, const QStringList&) = delete;
   // The row of item i, or null.
   FaucetItem* Row(int i) const;
   // The selected position, -1 for none.

@@ -190,9 +190,9 @@ const FaucetItem* FormBrowsingView::RowOfUrlKey(const std::string& key) const {
 void FormBrowsingView::OpenInDefaultBrowser(const std::string& url, ExternalOpen how) {
   const QString text = AnsiToQString(url);
   if (how == ExternalOpen::OnWorker)
-    ExecuteThread::Open(text, form_.ShellOpen);
-  else if (form_.ShellOpen)
-    form_.ShellOpen(text);
+    ExecuteThread::Open(text, form_.shellOpen_);
+  else if (form_.shellOpen_)
+    form_.shellOpen_(text);
 }
 
 void FormBrowsingView::ShowWaitText(const std::u16string& text) {

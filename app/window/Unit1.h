@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -64,9 +65,9 @@ class TOKBottomDlg1;
 // The controls of one coin's tab, made from the coin's row of kCoins.
 struct CoinWidgets {
   int coin = -1;  // the row in kCoins, and the place in the settings' per-coin lists
-  QWidget* TabSheet = nullptr;
-  CoinPanel* Panel = nullptr;
-  QAction* MenuItem = nullptr;  // its item in PopupMenu3
+  QWidget* tabSheet = nullptr;
+  CoinPanel* panel = nullptr;
+  QAction* menuItem = nullptr;  // its item in PopupMenu3
 };
 
 class TForm1 : public QMainWindow {
@@ -83,40 +84,54 @@ class TForm1 : public QMainWindow {
   FaucetIndex& Rows() { return StringGrid1; }
   const FaucetIndex& Rows() const { return StringGrid1; }
   TIntegerHash& RowsByUrl() { return UrlRowMap; }
-  IndexState& IndexAndFiles() { return Index; }
-  AppSettings& CurrentSettings() { return Settings; }
-  BrowsingController& BrowsingControl() { return *Browsing; }
+  IndexState& IndexAndFiles() { return index_; }
+  AppSettings& CurrentSettings() { return settings_; }
+  BrowsingController& BrowsingControl() { return *browsing_; }
   // The window's questions to the user; tests answer them.
-  WindowPrompts& UserPrompts() { return Prompts; }
+  WindowPrompts& UserPrompts() { return prompts_; }
   // How the window opens a URL in the user's default web browser.
-  ShellOpener& UrlOpener() { return ShellOpen; }
-  const DataFiles& DataFolderFiles() const { return Files; }
+  ShellOpener& UrlOpener() { return shellOpen_; }
+  const DataFiles& DataFolderFiles() const { return files_; }
   const std::string& Language() const { return LanguageCode; }
-  bool IndexIsLoaded() const { return IndexLoaded; }
+  bool IndexIsLoaded() const { return indexLoaded_; }
+  EmbeddedBrowser* ActiveBrowser() const;
+  EmbeddedBrowser* InactiveBrowser() const;
 
+  // What the program's entry asks of the window: where the window system
+  // lets a program do it, a later start on the data folder brings it to the
+  // front.
+  void BringToFront();
+
+  // What the dialogs ask of the window. Each dialog, made after the window,
+  // attaches itself; the window forgets it when it goes.
+  void Attach(TAboutBox& box);
+  void Attach(TOKBottomDlg& dialog);
+  void Attach(TOKBottomDlg1& dialog);
+  // The file the update dialog's download stores the server index in.
+  const std::string& IndexDownloadFile() const;
+
+  // Kept in place: members are built and torn down in declaration order.
+ private:
   static constexpr int VersionNumber = kVersionNumber;
 
   // The two browser windows; WebBrowser1 starts as the active one.
   std::unique_ptr<EmbeddedBrowser> WebBrowser1;
   std::unique_ptr<EmbeddedBrowser> WebBrowser2;
 
-  // Kept in place: members are built and torn down in declaration order.
- private:
   // The faucet index held in memory.
   FaucetIndex StringGrid1;
   // URL key -> row of StringGrid1.
   TIntegerHash UrlRowMap;
   // The index with its table; its files are set at start-up.
-  IndexState Index{StringGrid1, UrlRowMap, {}, '.'};
+  IndexState index_{StringGrid1, UrlRowMap, {}, '.'};
 
   // The window's settings: read at start-up, written at exit; until then
   // those of a settings file without keys.
-  AppSettings Settings = ReadAppSettings(IniFile(), SettingsEnvironment{});
+  AppSettings settings_ = ReadAppSettings(IniFile(), SettingsEnvironment{});
   // The browsing state (current, browsed and preloaded rows, the active
   // window) and the browse commands.
-  std::unique_ptr<BrowsingController> Browsing;
+  std::unique_ptr<BrowsingController> browsing_;
 
- public:
   ImageList ImageList1, ImageList2, ImageList3, ImageList4, ImageList5;
   QPixmap FavBitmap;  // "fav"
 
@@ -124,14 +139,10 @@ class TForm1 : public QMainWindow {
   bool LockForUpdate = false;
   QString SortDescription;
 
-  EmbeddedBrowser* ActiveBrowser() const;
-  EmbeddedBrowser* InactiveBrowser() const;
-
- private:
   // Opens a URL in the user's default web browser.
-  ShellOpener ShellOpen = &ShellOpenUrl;
+  ShellOpener shellOpen_ = &ShellOpenUrl;
 
- public:
+ private slots:
   // Start-up and shutdown.
   void FormCreate();
   void FormDestroy();
@@ -141,24 +152,20 @@ class TForm1 : public QMainWindow {
  private:
   // The data folder and its files; all empty when no data folder could be
   // had, and then nothing is read from it or written to it.
-  DataFiles Files;
+  DataFiles files_;
   // "en" or "ru", the language selected by the settings.
   std::string LanguageCode = "en";
   // The index in memory stands for index.csv: it was loaded, or there was
   // none to load. Shutdown saves the index only then, so that a failed load
   // or a start that stopped early never writes an empty index over the stored
   // one. A command that replaces the whole index sets it.
-  bool IndexLoaded = false;
+  bool indexLoaded_ = false;
 
- public:
   // The minute ticker, from the end of the start-up to the start of shutdown.
-  std::unique_ptr<MyThread> Ticker;
+  std::unique_ptr<MyThread> ticker_;
   // Each tick hands a changed index to the recovery file, so that a crash
   // loses a minute at most.
   void KeepIndexForRecovery();
-  // Where the window system lets a program do it; a later start on the data
-  // folder calls it.
-  void BringToFront();
   void SetHints();
   // One expiry pass over the whole index at the current time.
   void ExpireCompletedItems();
@@ -173,11 +180,30 @@ class TForm1 : public QMainWindow {
   void ApplySortOptions();
   void SyncListOptionsMenu();
   void SelectCurrentItem(bool loadFields);
+  void ListBox1DrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
+  void ResetEditor();
+  void Edit1MouseUp(QLineEdit* sender);
+  void Edit2MouseUp(QLineEdit* sender);
+  void Edit3MouseUp(QLineEdit* sender);
+  void Edit4MouseUp(QLineEdit* sender);
+  void Edit6KeyDown(QLineEdit* sender, QKeyEvent* key);
+  void ShowUpdateLockGlyph();
+  // Claim state of the current item.
+  void CompleteCurrentItem();
+  void ShowItemWaitState();
+  // Page scripts; their answers come back as console lines.
+  void EvalJs(EmbeddedBrowser& browser, const QString& script);
+  // The wallet address of the coin whose key (its lower-cased caption) is
+  // coin; empty when coin is not a coin key.
+  QString CoinAddress(const QString& coin) const;
+  // The check marks of the "Updating options" items from the options.
+  void ShowUpdatingOptions();
+
+ private slots:
   void ListBox1Click();
   void ListBox1DblClick();
   void ListBox1KeyPress(QChar key);
   void ListBox1MouseUp(Qt::MouseButton button);
-  void ListBox1DrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
   void ToolButton1Click();
   void ToolButton2Click();
   void ToolButton5Click();
@@ -188,12 +214,7 @@ class TForm1 : public QMainWindow {
   // Coin tabs.
   void PageControl1Change();
   void PageControl1MouseUp(Qt::MouseButton button);
-  void ResetEditor();
   void Image1Click();
-  void Edit1MouseUp(QLineEdit* sender);
-  void Edit2MouseUp(QLineEdit* sender);
-  void Edit3MouseUp(QLineEdit* sender);
-  void Edit4MouseUp(QLineEdit* sender);
   void SpeedButton2Click();
   void SpeedButton3Click();
   void SpeedButton4Click();
@@ -271,23 +292,11 @@ class TForm1 : public QMainWindow {
   void Edit6Change();
   void Edit7Change();
   void Edit8Change();
-  void Edit6KeyDown(QLineEdit* sender, QKeyEvent* key);
   void Edit6KeyPress(QChar key);
   void Edit7KeyPress(QChar key);
   void Edit8KeyPress(QChar key);
   void SpeedButton5Click();
   void ToolButton15Click();
-  void ShowUpdateLockGlyph();
-
-  // Claim state of the current item.
-  void CompleteCurrentItem();
-  void ShowItemWaitState();
-
-  // Page scripts; their answers come back as console lines.
-  void EvalJs(EmbeddedBrowser& browser, const QString& script);
-  // The wallet address of the coin whose key (its lower-cased caption) is
-  // coin; empty when coin is not a coin key.
-  QString CoinAddress(const QString& coin) const;
 
   // Browser events.
   void ChromiumLoadStart(int browserId, bool mainFrame, const QString& url);
@@ -297,12 +306,6 @@ class TForm1 : public QMainWindow {
   void ChromiumConsoleMessage(int browserId, const QString& message);
   void ChromiumTextResultAvailable(int browserId, quint64 request, const QString& text);
   bool ChromiumBeforePopup(const QString& targetUrl);
-
-  // The dialogs; each registers itself here while it exists.
-  TAboutBox* AboutBox = nullptr;
-  TOKBottomDlg1* OKBottomDlg1 = nullptr;
-  // The check marks of the "Updating options" items from the options.
-  void ShowUpdatingOptions();
 
   // Main menu and item menu.
   void NewItem1Click();
@@ -342,28 +345,28 @@ class TForm1 : public QMainWindow {
   void Hiddenpointsalwaysbelow1Click();
   void Singlelineview1Click();
 
-  // --- Item editing, item actions, index commands and the list rebuild ---
- private:
-  // The window's questions to the user; tests answer them.
-  WindowPrompts Prompts = WindowPrompts::Standard();
-
- public:
-  // The coin key and the referral of the listed coin, set by every rebuild.
-  std::string CurrentCoin;
-  std::string CurrentReferral;
-  void SetAddSaveMode(AddSaveMode mode);
-  bool AddSaveInSaveMode() const { return AddSaveButtonMode == AddSaveMode::Save; }
-  // --- end of item editing ---
-
   // --- The index download ---
-  // The update-progress dialog while it exists (it sets and clears this);
-  // without it "Update Index" downloads nothing.
-  TOKBottomDlg* OKBottomDlg = nullptr;
-  // Progress of the download of the dialog's latest showing, on the window
-  // thread: the length the server announced (0: none), then the bytes so far.
+  // Progress of the download of the update dialog's latest showing, on the
+  // window thread: the length the server announced (0: none), then the bytes
+  // so far.
   void IdHTTP1WorkBegin(int64_t expected);
   void IdHTTP1Work(int64_t countSoFar);
   // --- end of the index download ---
+
+  // --- Item editing, item actions, index commands and the list rebuild ---
+ private:
+  // The window's questions to the user; tests answer them.
+  WindowPrompts prompts_ = WindowPrompts::Standard();
+
+  void SetAddSaveMode(AddSaveMode mode);
+  bool AddSaveInSaveMode() const { return addSaveButtonMode_ == AddSaveMode::Save; }
+  // --- end of item editing ---
+
+  // The dialogs while they exist; without the update dialog "Update Index"
+  // downloads nothing.
+  QPointer<TAboutBox> AboutBox;
+  QPointer<TOKBottomDlg> OKBottomDlg;
+  QPointer<TOKBottomDlg1> OKBottomDlg1;
 
  signals:
   // The window has been closed; the program ends.
@@ -376,11 +379,14 @@ class TForm1 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The window's own parts: the browsing view and the dialogs it opens.
+  // The window's own side of the browsing controller, and the table of the
+  // coins' handlers.
   friend class FormBrowsingView;
-  friend class TAboutBox;
-  friend class TOKBottomDlg;
-  friend class TOKBottomDlg1;
+  friend struct CoinHandlers;
+  // Tests and benchmarks reach the window's inner steps that no widget runs
+  // through this class, which only they define
+  // (tests/support/window/FormSteps.h).
+  friend class FormSteps;
 
   // The widgets, menus and dialogs. Tests reach them by their object names.
   // Layout.
@@ -414,7 +420,7 @@ class TForm1 : public QMainWindow {
   PanelStatusBar* StatusBar1 = nullptr;
   QPlainTextEdit* MemoJsInsertAdr = nullptr;
   QPlainTextEdit* MemoJsDetectInterval = nullptr;
-  std::array<CoinWidgets, kCoinCount> Coins;
+  std::array<CoinWidgets, kCoinCount> coins_;
 
   // Main menu: one item without caption, shown by its icon.
   QMenu* File1 = nullptr;
@@ -485,10 +491,10 @@ class TForm1 : public QMainWindow {
   FileDialogComponent* SaveDialog2 = nullptr;
 
   // Each item of the options pop-up menu with its twin in the main menu.
-  std::vector<std::pair<QAction*, QAction*>> OptionTwins;
+  std::vector<std::pair<QAction*, QAction*>> optionTwins_;
 
   // Used by the window alone.
-  QPixmap BannerBitmap;  // "fh"
+  QPixmap bannerBitmap_;  // "fh"
   QString VersionText;
   // The window of a browser event; null for an identifier of neither.
   EmbeddedBrowser* BrowserById(int browserId) const;
@@ -502,8 +508,10 @@ class TForm1 : public QMainWindow {
   // status text once (`shown` keeps it), not at every tick that fails again;
   // once a write succeeds, the status text is renewed if it still shows it.
   void TellTickWrite(QString& shown, const Outcome& written);
-  // A failure in front of the list's status text, as the download's are.
+  // A failure in front of the list's status text: the download's, a tick's
+  // write.
   void ShowFailureInFrontOfStatus(const QString& failure);
+  void SetListStatusText(const QString& text);
   // The list's status text as a rebuild leaves it: the count and the order.
   void RenewListStatusText();
   // The settings as the window shows them now: the address edits, tabs and
@@ -518,9 +526,6 @@ class TForm1 : public QMainWindow {
   std::array<QAction*, 7> SortItems() const;
   void ApplyEditLock(int tab, bool toggle);
   void UpdateNewItemCaption();
-  // The wallet address of the active coin tab; empty when its caption is not
-  // a coin.
-  QString GetActiveCoinAddress() const;
   // Puts the window into the topmost band or out of it, neither moving nor
   // resizing it.
   void SetAlwaysOnTop(bool on);
@@ -528,10 +533,10 @@ class TForm1 : public QMainWindow {
   TemplateLists ServerTemplates;
   // The file names the save dialogs offer: their first name, then the last
   // one chosen.
-  QString SaveDialog1FileName;
-  QString SaveDialog2FileName;
+  QString saveDialog1FileName_;
+  QString saveDialog2FileName_;
   // The mode of ToolButton15: its image (4 add, 5 save) and its hint follow it.
-  AddSaveMode AddSaveButtonMode = AddSaveMode::Add;
+  AddSaveMode addSaveButtonMode_ = AddSaveMode::Add;
   // The hint of the button's mode, in the current language.
   void ShowAddSaveHint();
   // Reports an edit of the row to the maker's server, fire and forget.

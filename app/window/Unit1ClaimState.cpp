@@ -7,16 +7,16 @@
 namespace trelio {
 
 void TForm1::ExpireCompletedItems() {
-  trelio::ExpireCompletedItems(StringGrid1, Settings.noPayIntervals, NowSeconds(startup_.clock));
+  trelio::ExpireCompletedItems(StringGrid1, settings_.noPayIntervals, NowSeconds(startup_.clock));
 }
 
 void TForm1::MyThreadTick() {
   ListBox1->viewport()->update();
-  if (Browsing->CurrentItem()) ShowItemWaitState();
+  if (browsing_->CurrentItem()) ShowItemWaitState();
 }
 
 void TForm1::Nocompleted1Click() {
-  FaucetItem* item = Browsing->CurrentItem();
+  FaucetItem* item = browsing_->CurrentItem();
   if (!item) return;
   if (!(*item)[fCompleted].empty()) {
     MakeIncompleted(*item);

@@ -26,20 +26,20 @@
 
 namespace trelio {
 
-namespace {
-
 // The named handlers of a coin's controls, one row per row of kCoins and in
-// its order.
+// its order. The window's friend, as its handlers are private.
 struct CoinHandlers {
   std::string_view coin;  // its key
   void (TForm1::*lockButton)();
   void (TForm1::*nameLabel)();
   void (TForm1::*menuItem)();
   void (TForm1::*addressEditMouseUp)(QLineEdit*);
+
+  static constexpr std::array<CoinHandlers, kCoinCount> Table();
 };
 
 // clang-format off
-constexpr std::array<CoinHandlers, kCoinCount> kCoinHandlers = {{
+constexpr std::array<CoinHandlers, kCoinCount> CoinHandlers::Table() { return {{
     {"bitcoin", &TForm1::SpeedButton2Click, &TForm1::Label5Click, &TForm1::est1Click, &TForm1::Edit1MouseUp},
     {"litecoin", &TForm1::SpeedButton3Click, &TForm1::Label10Click, &TForm1::Litecoin1Click, &TForm1::Edit2MouseUp},
     {"dash", &TForm1::SpeedButton1Click, &TForm1::Label3Click, &TForm1::Dash1Click, &TForm1::Edit3MouseUp},
@@ -61,8 +61,12 @@ constexpr std::array<CoinHandlers, kCoinCount> kCoinHandlers = {{
     {"potcoin", &TForm1::SpeedButton20Click, &TForm1::Label56Click, &TForm1::Potcoin1Click, &TForm1::Edit2MouseUp},
     {"digibyte", &TForm1::SpeedButton21Click, &TForm1::Label59Click, &TForm1::DigiByte1Click, &TForm1::Edit2MouseUp},
     {"tron", &TForm1::SpeedButton22Click, &TForm1::Label62Click, &TForm1::ron1Click, &TForm1::Edit3MouseUp},
-}};
+}}; }
 // clang-format on
+
+namespace {
+
+constexpr std::array<CoinHandlers, kCoinCount> kCoinHandlers = CoinHandlers::Table();
 
 // A row missing, added or out of place stops the build.
 constexpr bool HandlersFollowCoinTable() {
@@ -113,25 +117,25 @@ void TForm1::CreateCoinTabs() {
   auto* pages = PageControl1->findChild<QStackedWidget*>(
       QStringLiteral("qt_tabwidget_stackedwidget"), Qt::FindDirectChildrenOnly);
   for (int tab = 0; tab < kCoinCount; ++tab) {
-    CoinWidgets& w = Coins[static_cast<size_t>(tab)];
+    CoinWidgets& w = coins_[static_cast<size_t>(tab)];
     w.coin = kCoinTabOrder[static_cast<size_t>(tab)];
     const Coin& coin = kCoins[static_cast<size_t>(w.coin)];
-    w.TabSheet = new QWidget(pages);
-    w.TabSheet->setObjectName(QString::fromLatin1(coin.components.tabSheet));
-    auto* layout = new QVBoxLayout(w.TabSheet);
+    w.tabSheet = new QWidget(pages);
+    w.tabSheet->setObjectName(QString::fromLatin1(coin.components.tabSheet));
+    auto* layout = new QVBoxLayout(w.tabSheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    w.Panel = new CoinPanel(coin, tab + 1, w.TabSheet);
-    w.Panel->SetHints(MessageQString(msgYourWalletAddress),
+    w.panel = new CoinPanel(coin, tab + 1, w.tabSheet);
+    w.panel->SetHints(MessageQString(msgYourWalletAddress),
                       MessageQString(msgFaucetsMicropayments));
-    layout->addWidget(w.Panel);
+    layout->addWidget(w.panel);
     layout->addStretch();
-    PageControl1->addTab(w.TabSheet, ImageList1.Image(coin.icon), QString::fromLatin1(coin.name));
+    PageControl1->addTab(w.tabSheet, ImageList1.Image(coin.icon), QString::fromLatin1(coin.name));
 
     const CoinHandlers& handlers = HandlersOf(w.coin);
-    connect(w.Panel, &CoinPanel::lockClicked, this, handlers.lockButton);
-    connect(w.Panel, &CoinPanel::nameClicked, this, handlers.nameLabel);
-    connect(w.Panel, &CoinPanel::bannerClicked, this, &TForm1::Image1Click);
-    connect(w.Panel, &CoinPanel::addressReleased, this, handlers.addressEditMouseUp);
+    connect(w.panel, &CoinPanel::LockClicked, this, handlers.lockButton);
+    connect(w.panel, &CoinPanel::NameClicked, this, handlers.nameLabel);
+    connect(w.panel, &CoinPanel::BannerClicked, this, &TForm1::Image1Click);
+    connect(w.panel, &CoinPanel::AddressReleased, this, handlers.addressEditMouseUp);
   }
   PageControl1->setCurrentIndex(0);
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
@@ -140,33 +144,33 @@ void TForm1::CreateCoinTabs() {
 void TForm1::CreateCoinMenu() {
   PopupMenu3 = new QMenu(this);
   PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-  for (CoinWidgets& w : Coins) {
+  for (CoinWidgets& w : coins_) {
     const Coin& coin = kCoins[static_cast<size_t>(w.coin)];
     QAction* item = AddMenuItem(PopupMenu3, std::string(coin.components.menuItem).c_str(),
                                 QString::fromLatin1(coin.name), {}, true);
     item->setChecked(true);
-    w.MenuItem = item;
+    w.menuItem = item;
     const auto handler = HandlersOf(w.coin).menuItem;
     ConnectClick(item, this, [this, handler] { (this->*handler)(); });
   }
 }
 
 void TForm1::ApplyEditLock(int tab, bool toggle) {
-  CoinPanel* panel = Coins[static_cast<size_t>(tab)].Panel;
+  CoinPanel* panel = coins_[static_cast<size_t>(tab)].panel;
   if (toggle) panel->SetLocked(!panel->Locked());
   panel->ShowLock(ImageList2.Image(panel->Locked() ? 0 : 1));
 }
 
 void TForm1::ToggleCoinTab(int tab) {
-  CoinWidgets& w = Coins[static_cast<size_t>(tab)];
+  CoinWidgets& w = coins_[static_cast<size_t>(tab)];
   std::array<bool, kCoinCount> shown{};
   for (int i = 0; i < kCoinCount; ++i)
-    shown[static_cast<size_t>(i)] = Coins[static_cast<size_t>(i)].MenuItem->isChecked();
+    shown[static_cast<size_t>(i)] = coins_[static_cast<size_t>(i)].menuItem->isChecked();
   if (!MayToggleCoinTab(shown, tab)) return;
-  w.MenuItem->setChecked(!w.MenuItem->isChecked());
+  w.menuItem->setChecked(!w.menuItem->isChecked());
   // Hiding the active tab makes another one active without a tab change.
   const QSignalBlocker quiet(PageControl1);
-  ShowCoinTab(tab, w.MenuItem->isChecked());
+  ShowCoinTab(tab, w.menuItem->isChecked());
   RebuildList();
 }
 
@@ -202,7 +206,7 @@ void TForm1::ResetEditor() {
 
 void TForm1::PageControl1Change() {
   ResetEditor();
-  Browsing->ForgetCurrentItem();
+  browsing_->ForgetCurrentItem();
   UpdateNewItemCaption();
   RebuildList();
 }

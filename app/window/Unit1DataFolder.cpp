@@ -26,7 +26,7 @@ void TForm1::KeepSettingsOnDisk() {
   AppSettings now = WindowSettings();
   if (!settingsOnDisk_.Changed(now)) return;
   settingsWriter_->Post(
-      [path = Files.settings, now = std::move(now)] { return SaveAppSettings(path, now); },
+      [path = files_.settings, now = std::move(now)] { return SaveAppSettings(path, now); },
       [this, write = settingsOnDisk_.HandedOut()](const Outcome& written) {
         if (!written.ok()) settingsOnDisk_.WriteFailed(write);
         TellTickWrite(settingsFailureShown_, written);
@@ -46,16 +46,6 @@ void TForm1::TellTickWrite(QString& shown, const Outcome& written) {
   if (StatusBar2->PanelText(0).startsWith(shown + QString::fromLatin1(kDownloadErrorSeparator)))
     RenewListStatusText();
   shown.clear();
-}
-
-void TForm1::ShowFailureInFrontOfStatus(const QString& failure) {
-  StatusBar2->SetPanelText(
-      0, failure + QString::fromLatin1(kDownloadErrorSeparator) + StatusBar2->PanelText(0));
-}
-
-void TForm1::RenewListStatusText() {
-  StatusBar2->SetPanelText(
-      0, Utf16ToQString(ListCountText(ListBox1->count(), QStringToUtf16(SortDescription))));
 }
 
 }  // namespace trelio

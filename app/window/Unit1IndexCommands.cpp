@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "app/core/index/FileBytes.h"
 #include "app/core/index/IndexCommands.h"
+#include "app/core/index/IndexDownload.h"
 #include "app/core/index/IndexExport.h"
 #include "app/core/text/Messages.h"
 #include "app/platform/FileSystem.h"
@@ -102,7 +102,7 @@ class TForm1::IndexUpdatePauses {
 
 void TForm1::ForgetItemsForIndexChange() {
   ResetEditor();
-  Browsing->ForgetAllItems();
+  browsing_->ForgetAllItems();
 }
 
 void TForm1::RunIndexCommand(const std::function<bool()>& command,
@@ -116,25 +116,26 @@ void TForm1::RunIndexCommand(const std::function<bool()>& command,
   }
   if (!changed) return;
   // The command wrote index.csv from memory, so the exit save may replace it.
-  IndexLoaded = true;
+  indexLoaded_ = true;
   RebuildList(QString(), beforeFill);
 }
 
 bool TForm1::ChooseSaveFile(FileDialogComponent* dialog, QString& fileName, const char* firstName) {
   if (fileName.isEmpty()) fileName = QString::fromUtf8(firstName);
   dialog->Dialog().selectFile(fileName);
-  const std::optional<QString> chosen = Prompts.chooseFile(dialog->Dialog());
+  const std::optional<QString> chosen = prompts_.chooseFile(dialog->Dialog());
   if (!chosen) return false;
   fileName = *chosen;
   return true;
 }
 
 void TForm1::Updateindex1Click() {
-  if (!IndexHasDataFolder(Index)) {
-    Prompts.error(this, Sentence(msgNoDataFolderForIndex));
+  if (!IndexHasDataFolder(index_)) {
+    prompts_.error(this, Sentence(msgNoDataFolderForIndex));
     return;
   }
-  if (StringGrid1.RowCount() > 1 && !Prompts.confirm(this, Question(msgConfirmUpdateIndex))) return;
+  if (StringGrid1.RowCount() > 1 && !prompts_.confirm(this, Question(msgConfirmUpdateIndex)))
+    return;
   ForgetItemsForIndexChange();
   ApplySortOptions();
   RenewListStatusText();
@@ -142,7 +143,7 @@ void TForm1::Updateindex1Click() {
   // leaves index.tmp2 only after a success. A file an earlier update could
   // not merge goes first; only what this download stored is merged, and
   // after a failure the list is not rebuilt, so the error stays in front.
-  DropUnmergedDownload(Index);
+  DropUnmergedDownload(index_);
   if (!OKBottomDlg) return;
   OKBottomDlg->exec();
   if (!OKBottomDlg || !OKBottomDlg->DownloadStored()) return;
@@ -150,66 +151,67 @@ void TForm1::Updateindex1Click() {
   const auto pause = [&] { pauses.Pause(); };
   RunIndexCommand(
       [&] {
-        UserTemplateLists user(Settings);
-        return UpdateIndexFromDownload(Index, Index.files.tmp2, UpdatingOptionsOf(Settings),
-                                       ServerTemplates, user.lists, pause) == IndexUpdate::merged;
+        UserTemplateLists user(settings_);
+        return UpdateIndexFromDownload(index_, index_.files.tmp2, UpdatingOptionsOf(settings_),
+                                       ServerTemplates, user.lists, pause) == IndexUpdate::Merged;
       },
       pause);
 }
 
 void TForm1::IdHTTP1WorkBegin(int64_t expected) {
-  if (!OKBottomDlg) return;
-  OKBottomDlg->ProgressBar1->setMaximum(BarCount(expected));
-  OKBottomDlg->ProgressBar1->setValue(0);
+  if (OKBottomDlg) OKBottomDlg->StartProgress(BarCount(expected));
 }
 
 void TForm1::IdHTTP1Work(int64_t countSoFar) {
-  if (OKBottomDlg) OKBottomDlg->ProgressBar1->setValue(BarCount(countSoFar));
+  if (OKBottomDlg) OKBottomDlg->ShowProgress(BarCount(countSoFar));
 }
 
+const std::string& TForm1::IndexDownloadFile() const { return index_.files.tmp2; }
+
 void TForm1::Load2Click() {
-  if (!IndexHasDataFolder(Index)) {
-    Prompts.error(this, Sentence(msgNoDataFolderForIndex));
+  if (!IndexHasDataFolder(index_)) {
+    prompts_.error(this, Sentence(msgNoDataFolderForIndex));
     return;
   }
-  const std::optional<QString> chosen = Prompts.chooseFile(OpenDialog1->Dialog());
+  const std::optional<QString> chosen = prompts_.chooseFile(OpenDialog1->Dialog());
   if (!chosen) return;
-  if (StringGrid1.RowCount() > 1 && !Prompts.confirm(this, Question(msgConfirmUpdateIndex))) return;
+  if (StringGrid1.RowCount() > 1 && !prompts_.confirm(this, Question(msgConfirmUpdateIndex)))
+    return;
   ForgetItemsForIndexChange();
-  IndexUpdate update = IndexUpdate::missing;
+  IndexUpdate update = IndexUpdate::Missing;
   {
     IndexUpdatePauses pauses(*this);
     const auto pause = [&] { pauses.Pause(); };
     RunIndexCommand(
         [&] {
-          UserTemplateLists user(Settings);
-          update = UpdateIndexFromFile(Index, PathBytes(*chosen), UpdatingOptionsOf(Settings),
+          UserTemplateLists user(settings_);
+          update = UpdateIndexFromFile(index_, PathBytes(*chosen), UpdatingOptionsOf(settings_),
                                        ServerTemplates, user.lists, pause);
-          return update == IndexUpdate::merged;
+          return update == IndexUpdate::Merged;
         },
         pause);
   }
-  if (update == IndexUpdate::refused) Prompts.error(this, Sentence(msgFileNotAnIndex));
+  if (update == IndexUpdate::Refused) prompts_.error(this, Sentence(msgFileNotAnIndex));
 }
 
 void TForm1::Save1Click() {
-  if (!ChooseSaveFile(SaveDialog1, SaveDialog1FileName, kIndexExportFileName)) return;
-  ExportIndexFields(StringGrid1, PathBytes(SaveDialog1FileName), ToolButton1->isChecked());
+  if (!ChooseSaveFile(SaveDialog1, saveDialog1FileName_, kIndexExportFileName)) return;
+  ExportIndexFields(StringGrid1, PathBytes(saveDialog1FileName_), ToolButton1->isChecked());
 }
 
 void TForm1::SaveFullIndextofile1Click() {
-  if (!ChooseSaveFile(SaveDialog2, SaveDialog2FileName, kFullIndexExportFileName)) return;
-  SaveIndex(Index, PathBytes(SaveDialog2FileName), false);
+  if (!ChooseSaveFile(SaveDialog2, saveDialog2FileName_, kFullIndexExportFileName)) return;
+  SaveIndex(index_, PathBytes(saveDialog2FileName_), false);
 }
 
 void TForm1::ClearIndex1Click() {
-  if (!IndexHasDataFolder(Index)) {
-    Prompts.error(this, Sentence(msgNoDataFolderToClearIndex));
+  if (!IndexHasDataFolder(index_)) {
+    prompts_.error(this, Sentence(msgNoDataFolderToClearIndex));
     return;
   }
-  if (!Prompts.confirm(this, Question(msgConfirmClearIndex))) return;
+  if (!prompts_.confirm(this, Question(msgConfirmClearIndex))) return;
   ForgetItemsForIndexChange();
-  RunIndexCommand([&] { return ClearIndex(Index); });
+  RunIndexCommand([&] { return ClearIndex(index_); });
 }
 
 void TForm1::FormShow() {
@@ -219,9 +221,9 @@ void TForm1::FormShow() {
   // replaces the rows as well.
   const auto updateIndex = [this] {
     Updateindex1Click();
-    Browsing->ForgetAllItems();
+    browsing_->ForgetAllItems();
   };
-  RunIndexCommand([&] { return FirstShowIndex(Index, updateIndex, kIndexExportFileName); });
+  RunIndexCommand([&] { return FirstShowIndex(index_, updateIndex, kIndexExportFileName); });
 }
 
 }  // namespace trelio

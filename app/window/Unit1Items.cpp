@@ -49,14 +49,14 @@ FaucetItem* Current(const BrowsingController* browsing) {
 }  // namespace
 
 void TForm1::SetAddSaveMode(AddSaveMode mode) {
-  AddSaveButtonMode = mode;
+  addSaveButtonMode_ = mode;
   ToolButton15->setIcon(ImageList5.Image(mode == AddSaveMode::Save ? 5 : 4));
   ShowAddSaveHint();
 }
 
 void TForm1::ShowAddSaveHint() {
   ToolButton15->setToolTip(
-      MessageQString(AddSaveButtonMode == AddSaveMode::Save ? msgSaveTheItem : msgAddNewItem));
+      MessageQString(addSaveButtonMode_ == AddSaveMode::Save ? msgSaveTheItem : msgAddNewItem));
 }
 
 void TForm1::SendItemAction(ItemAction action, const FaucetItem& row) {
@@ -67,7 +67,7 @@ void TForm1::NewItem1Click() {
   const QString caption = Utf16ToQString(
       NewItemCaption(QStringToUtf16(PageControl1->tabText(PageControl1->currentIndex()))));
   const std::optional<QString> answer =
-      Prompts.input(this, caption, MessageQString(msgInputUrlBelow), QString());
+      prompts_.input(this, caption, MessageQString(msgInputUrlBelow), QString());
   if (!answer || answer->isEmpty()) return;
   Edit7->setText(Utf16ToQString(NewItemUrl(QStringToUtf16(*answer))));
   Edit5->clear();
@@ -79,12 +79,12 @@ void TForm1::NewItem1Click() {
 
 void TForm1::ToolButton15Click() {
   if (AddSaveInSaveMode()) {
-    FaucetItem* current = Browsing->CurrentItem();
+    FaucetItem* current = browsing_->CurrentItem();
     if (!current) return;
     const CheckedItem checked = CheckSavedItem(*current, DetailEdits());
     ShowCheckedEdits(checked.edits);
     if (!checked.errors.empty()) {
-      Prompts.error(this, Utf16ToQString(checked.errors));
+      prompts_.error(this, Utf16ToQString(checked.errors));
       return;
     }
     StoreSavedItem(*current, checked);
@@ -99,52 +99,53 @@ void TForm1::ToolButton15Click() {
       CheckNewItem(DetailEdits(), [this](const std::string& key) { return UrlRowMap.Exists(key); });
   ShowCheckedEdits(checked.edits);
   if (!checked.errors.empty()) {
-    Prompts.error(this, Utf16ToQString(checked.errors));
+    prompts_.error(this, Utf16ToQString(checked.errors));
     return;
   }
-  const int r = AppendNewItem(StringGrid1, CurrentCoin, checked, LockForUpdate, NowSeconds());
+  const int r =
+      AppendNewItem(StringGrid1, browsing_->CurrentCoin(), checked, LockForUpdate, NowSeconds());
   FaucetItem& row = StringGrid1.Row(r);
   ListBox1->AddItem(AnsiToQString(row[fName]), &row);
   {
     const QSignalBlocker quiet(ListBox1);
     ListBox1->SetItemIndex(ListBox1->count() - 1);
   }
-  Browsing->SelectCurrentItem(true);
+  browsing_->SelectCurrentItem(true);
   UrlRowMap.SetItem(checked.key, r);
   RebuildList();
   ToolButton15->setEnabled(false);
-  Browsing->SelectCurrentItem(true);
+  browsing_->SelectCurrentItem(true);
   SendItemAction(ItemAction::Add, row);
 }
 
 void TForm1::Remove1Click() {
-  FaucetItem* row = Browsing->CurrentItem();
+  FaucetItem* row = browsing_->CurrentItem();
   if (!row) return;
   const QString question = MessageQString(msgConfirmRemoveItem) + QStringLiteral(" \"") +
                            AnsiToQString((*row)[fName]) + QStringLiteral("\"?");
-  if (!Prompts.confirm(this, question)) return;
+  if (!prompts_.confirm(this, question)) return;
   ResetEditor();
   row->Edit(fHidden) = "-";
   const std::string key = StripReferral((*row)[fUrl]);
   if (!key.empty() && UrlRowMap.Exists(key)) UrlRowMap.Delete(key);
-  Browsing->ForgetAllItems();
+  browsing_->ForgetAllItems();
   RebuildList();
   SendItemAction(ItemAction::Remove, *row);
 }
 
 void TForm1::Hide1Click() {
-  FaucetItem* row = Browsing->CurrentItem();
+  FaucetItem* row = browsing_->CurrentItem();
   if (!row) return;
   const bool show = (*row)[fHidden] == "1";
   row->Edit(fHidden) = show ? "" : "1";
   // The row stays listed, drawn as hidden, until the next rebuild.
   ListBox1->viewport()->update();
-  Browsing->ShowItemWaitState();
+  browsing_->ShowItemWaitState();
   SendItemAction(show ? ItemAction::Show : ItemAction::Hide, *row);
 }
 
 void TForm1::Addtofavorites1Click() {
-  FaucetItem* row = Browsing->CurrentItem();
+  FaucetItem* row = browsing_->CurrentItem();
   if (!row) return;
   const bool adding = (*row)[fFavorite].empty();
   row->Edit(fFavorite) = adding ? "1" : "";
@@ -154,7 +155,7 @@ void TForm1::Addtofavorites1Click() {
 
 void TForm1::SpeedButton5Click() {
   LockForUpdate = !LockForUpdate;
-  if (FaucetItem* row = Browsing->CurrentItem()) row->Edit(fLock) = LockForUpdate ? "1" : "";
+  if (FaucetItem* row = browsing_->CurrentItem()) row->Edit(fLock) = LockForUpdate ? "1" : "";
   ShowUpdateLockGlyph();
 }
 
@@ -173,15 +174,15 @@ void TForm1::Edit7Change() {
 }
 
 void TForm1::Edit5Change() {
-  if (Current(Browsing.get()) && !Edit5->text().isEmpty()) ToolButton15->setEnabled(true);
+  if (Current(browsing_.get()) && !Edit5->text().isEmpty()) ToolButton15->setEnabled(true);
 }
 
 void TForm1::Edit6Change() {
-  if (Current(Browsing.get()) && !Edit6->text().isEmpty()) ToolButton15->setEnabled(true);
+  if (Current(browsing_.get()) && !Edit6->text().isEmpty()) ToolButton15->setEnabled(true);
 }
 
 void TForm1::Edit8Change() {
-  if (Current(Browsing.get()) && !Edit8->text().isEmpty()) ToolButton15->setEnabled(true);
+  if (Current(browsing_.get()) && !Edit8->text().isEmpty()) ToolButton15->setEnabled(true);
 }
 
 void TForm1::Edit6KeyDown(QLineEdit* sender, QKeyEvent* key) {

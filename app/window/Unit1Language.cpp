@@ -56,9 +56,9 @@ void TForm1::SetHints() {
   ToolBar1->setToolTip(TwoLines(msgHintListToolbarRightClick, msgHintListToolbarDoubleClick));
   const QString banner = MessageQString(msgFaucetsMicropayments);
   const QString wallet = MessageQString(msgYourWalletAddress);
-  for (CoinWidgets& coin : Coins) {
-    coin.Panel->SetHints(wallet, banner);
-    coin.Panel->LayOutLabels();
+  for (CoinWidgets& coin : coins_) {
+    coin.panel->SetHints(wallet, banner);
+    coin.panel->LayOutLabels();
   }
   ShowAddSaveHint();
   UpdateNewItemCaption();

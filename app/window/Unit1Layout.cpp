@@ -261,8 +261,8 @@ void TForm1::CreateDetailArea() {
 
 void TForm1::LoadBitmaps() {
   const qreal ratio = devicePixelRatioF();
-  BannerBitmap = PicturePixmap(QStringLiteral("fh"), {175, 60}, ratio);
-  for (const CoinWidgets& coin : Coins) coin.Panel->SetBanner(BannerBitmap);
+  bannerBitmap_ = PicturePixmap(QStringLiteral("fh"), {175, 60}, ratio);
+  for (const CoinWidgets& coin : coins_) coin.panel->SetBanner(bannerBitmap_);
   FavBitmap = PicturePixmap(QStringLiteral("fav"), {15, 15}, ratio);
   listResources_ = {FavBitmap, [](int n) {
                       return PluralWord(n, MessageText(msgMinute), MessageText(msgMinutesPlural),

@@ -21,26 +21,22 @@ void TForm1::ListBox1DrawItem(QPainter& painter, int index, const QRect& rect, b
   }
   ListDrawState state;
   state.singleLine = Singlelineview1->isChecked();
-  state.sortKind = Settings.sortBy;
-  state.browsed = Browsing->BrowsedItem();
-  state.preloaded = Browsing->PreloadedItem();
+  state.sortKind = settings_.sortBy;
+  state.browsed = browsing_->BrowsedItem();
+  state.preloaded = browsing_->PreloadedItem();
   DrawFaucetRow(painter, rect, *row, ListBox1->item(index)->text(), index, selected, state,
                 listResources_);
 }
 
 void TForm1::ListBox1Click() { SelectCurrentItem(true); }
 
-void TForm1::ListBox1KeyPress(QChar key) {
-  if (key == QChar(13)) ListBox1DblClick();
-}
-
 void TForm1::ListBox1MouseUp(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
     SelectCurrentItem(true);
     return;
   }
-  if (button != Qt::RightButton || ListBox1->ItemIndex() < 0 || !Browsing->CurrentItem()) return;
-  const ItemMenuCaptions captions = ChooseItemMenuCaptions(*Browsing->CurrentItem());
+  if (button != Qt::RightButton || ListBox1->ItemIndex() < 0 || !browsing_->CurrentItem()) return;
+  const ItemMenuCaptions captions = ChooseItemMenuCaptions(*browsing_->CurrentItem());
   Nocompleted1->setText(Utf16ToQString(captions.complete));
   Addtofavorites1->setText(Utf16ToQString(captions.favorite));
   Load1->setText(LiteralCaption(Utf16ToQString(captions.browse)));

@@ -169,12 +169,12 @@ void TForm1::CreateListMenus() {
     const auto handler = o.handler;
     ConnectClick(*o.popup, this, [this, handler] { (this->*handler)(); });
     ConnectClick(*o.twin, this, [this, handler] { (this->*handler)(); });
-    OptionTwins.emplace_back(*o.popup, *o.twin);
+    optionTwins_.emplace_back(*o.popup, *o.twin);
   }
   PopupMenu2->setDefaultAction(Refresh1);
   const std::array<QAction*, 7> sortItems = SortItems();
   std::vector<QAction*> sortTwins;
-  for (const auto& [item, twin] : OptionTwins)
+  for (const auto& [item, twin] : optionTwins_)
     if (std::find(sortItems.begin(), sortItems.end(), item) != sortItems.end())
       sortTwins.push_back(twin);
   RadioGroup(this, sortItems);
@@ -208,22 +208,22 @@ void TForm1::ReadSortOptions() {
   const std::array<QAction*, 7> items = SortItems();
   std::array<bool, 6> checked{};
   for (size_t kind = 1; kind < items.size(); ++kind) checked[kind - 1] = items[kind]->isChecked();
-  Settings.sortBy = SortKindFromChecked(checked);
-  Settings.order = Descendingorder1->isChecked() ? 1 : 0;
-  Settings.hiddenAlwaysBelow = Hiddenpointsalwaysbelow1->isChecked() ? 1 : 0;
+  settings_.sortBy = SortKindFromChecked(checked);
+  settings_.order = Descendingorder1->isChecked() ? 1 : 0;
+  settings_.hiddenAlwaysBelow = Hiddenpointsalwaysbelow1->isChecked() ? 1 : 0;
 }
 
 void TForm1::ApplySortOptions() {
-  const SortOptions options{Settings.sortBy, Settings.order, Settings.hiddenAlwaysBelow};
+  const SortOptions options{settings_.sortBy, settings_.order, settings_.hiddenAlwaysBelow};
   SelectSortItem(SortItems()[options.Kind()]);
   SortDescription = Utf16ToQString(trelio::SortDescription(options));
-  Ascendingorder1->setChecked(Settings.order != 1);
-  Descendingorder1->setChecked(Settings.order == 1);
-  Hiddenpointsalwaysbelow1->setChecked(Settings.hiddenAlwaysBelow == 1);
+  Ascendingorder1->setChecked(settings_.order != 1);
+  Descendingorder1->setChecked(settings_.order == 1);
+  Hiddenpointsalwaysbelow1->setChecked(settings_.hiddenAlwaysBelow == 1);
 }
 
 void TForm1::SyncListOptionsMenu() {
-  for (const auto& [item, twin] : OptionTwins)
+  for (const auto& [item, twin] : optionTwins_)
     if (item->isCheckable()) twin->setChecked(item->isChecked());
 }
 

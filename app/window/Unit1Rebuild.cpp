@@ -1,9 +1,11 @@
-// Refilling the faucet list of the active coin from the index.
+// Refilling the faucet list of the active coin from the index, and the
+// list's status text.
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "app/core/coins/CoinTable.h"
+#include "app/core/index/IndexDownload.h"
 #include "app/core/list/FaucetList.h"
 #include "app/platform/CodePage.h"
 #include "app/widgets/FaucetListBox.h"
@@ -19,18 +21,16 @@ void TForm1::RebuildList(const QString& coin, const std::function<void()>& befor
   FaucetListRequest request;
   request.coinKey = coinKey;
   request.activeTabCaption = caption;
-  request.currentReferral = CurrentReferral;
+  request.currentReferral = browsing_->CurrentReferral();
   request.coinReferral = [this](std::string_view key) -> std::optional<std::string> {
     const int i = CoinOfKey(key);
     if (i < 0) return std::nullopt;
-    return Settings.effectiveReferrals[static_cast<size_t>(i)];
+    return settings_.effectiveReferrals[static_cast<size_t>(i)];
   };
-  request.lastItemUrls = &Browsing->LastItemUrl();
+  request.lastItemUrls = &browsing_->LastItemUrl();
   request.showHidden = ToolButton1->isChecked();
-  request.sort = {Settings.sortBy, Settings.order, Settings.hiddenAlwaysBelow};
+  request.sort = {settings_.sortBy, settings_.order, settings_.hiddenAlwaysBelow};
   const FaucetList list = BuildFaucetList(StringGrid1, request);
-  CurrentCoin = list.currentCoin;
-  CurrentReferral = list.currentReferral;
   if (beforeFill) beforeFill();
 
   {
@@ -44,9 +44,23 @@ void TForm1::RebuildList(const QString& coin, const std::function<void()>& befor
     for (FaucetItem* row : list.items)
       ListBox1->AddItem(AnsiToQString((*row)[fName], codePage), row);
   }
-  StatusBar2->SetPanelText(0, Utf16ToQString(list.countText));
+  SetListStatusText(Utf16ToQString(list.countText));
   ListBox1->viewport()->update();
-  Browsing->ListRebuilt(list);
+  browsing_->ListRebuilt(list);
+}
+
+// The list's status text is written here alone: the count and order a
+// rebuild leaves, and the failures put in front of it.
+void TForm1::SetListStatusText(const QString& text) { StatusBar2->SetPanelText(0, text); }
+
+void TForm1::ShowFailureInFrontOfStatus(const QString& failure) {
+  StatusBar2->SetPanelText(
+      0, failure + QString::fromLatin1(kDownloadErrorSeparator) + StatusBar2->PanelText(0));
+}
+
+void TForm1::RenewListStatusText() {
+  StatusBar2->SetPanelText(
+      0, Utf16ToQString(ListCountText(ListBox1->count(), QStringToUtf16(SortDescription))));
 }
 
 }  // namespace trelio

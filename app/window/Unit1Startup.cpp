@@ -56,7 +56,7 @@ void TForm1::FormCreate() {
   // The user's decimal separator is taken first; "." then holds for every
   // number.
   SystemDecimalSeparator = TakeUserDecimalSeparator();
-  Index.systemDecimalSeparator = SystemDecimalSeparator;
+  index_.systemDecimalSeparator = SystemDecimalSeparator;
   // The browser events, then the two browsers.
   ConnectBrowser(*WebBrowser1);
   ConnectBrowser(*WebBrowser2);
@@ -86,9 +86,9 @@ void TForm1::FormCreate() {
     // Nothing is read from or written to a folder that cannot be used.
     ShowErrorBox(SystemText(folder.error));
   } else {
-    Files = DataFilesIn(folder.folder);
-    Index.files = Files.index;
-    RemoveInterruptedSaves(Files);
+    files_ = DataFilesIn(folder.folder);
+    index_.files = files_.index;
+    RemoveInterruptedSaves(files_);
     const FirstRunCopy copy = CopyFirstRunSettings(folder, PathBytes(programFolder));
     if (!copy.error.empty()) ShowErrorBox(SystemText(copy.error));
   }
@@ -101,10 +101,10 @@ void TForm1::FormCreate() {
     environment.screen = {screen->geometry().width(), screen->geometry().height()};
   }
   environment.abbreviatedLanguageName = GetLocaleInformation(kLocaleSAbbrevLangName);
-  const IniFile ini = Files.settings.empty() ? IniFile() : IniFile::Load(Files.settings);
-  Settings = ReadAppSettings(ini, environment,
-                             [this](const std::string& code) { ApplyLanguageSetting(code); });
-  if (!Files.settings.empty() && ini.LoadError().ok()) {
+  const IniFile ini = files_.settings.empty() ? IniFile() : IniFile::Load(files_.settings);
+  settings_ = ReadAppSettings(ini, environment,
+                              [this](const std::string& code) { ApplyLanguageSetting(code); });
+  if (!files_.settings.empty() && ini.LoadError().ok()) {
     settingsOnDisk_ = SettingsOnDisk(ini.Bytes());
     settingsWriter_ = std::make_unique<BackgroundWriter>();
   }
@@ -115,13 +115,13 @@ void TForm1::FormCreate() {
   // The index, under its header row.
   StringGrid1.Row(0).AssignFields(kFaucetHeader);
   LoadStartupIndex();
-  if (!Files.folder.empty()) recoveryWriter_ = std::make_unique<RecoveryWriter>();
+  if (!files_.folder.empty()) recoveryWriter_ = std::make_unique<RecoveryWriter>();
 
   // The list of the active coin, both browsers hidden, the minute ticker running.
   RebuildList();
   WebBrowser1->Hide();
   WebBrowser2->Hide();
-  Ticker = std::make_unique<MyThread>(
+  ticker_ = std::make_unique<MyThread>(
       [this] {
         ExpireCompletedItems();
         MyThreadTick();
@@ -135,14 +135,14 @@ void TForm1::FormCreate() {
     recoveryWaitsForPaint_ = false;
     QTimer::singleShot(0, this, [this] { KeepIndexForRecovery(); });
   });
-  Ticker->Start();
+  ticker_->Start();
 }
 
 void TForm1::RestoreWindowState() {
   // List options.
-  ToolButton1->setChecked(Settings.showHidden);
+  ToolButton1->setChecked(settings_.showHidden);
   Showhiddenitems1->setChecked(ToolButton1->isChecked());
-  Singlelineview1->setChecked(Settings.singleLineView);
+  Singlelineview1->setChecked(settings_.singleLineView);
   ListBox1->SetItemHeight(Singlelineview1->isChecked() ? kSingleLineItemHeight
                                                        : kTwoLineItemHeight);
   ApplySortOptions();
@@ -151,78 +151,78 @@ void TForm1::RestoreWindowState() {
   ShowUpdatingOptions();
   // Bounds that failed the screen tests came back as the designed ones.
   // Left and top place the frame, as the window system keeps them.
-  resize(Settings.bounds.width, Settings.bounds.height);
-  move(Settings.bounds.left, Settings.bounds.top);
-  if (Settings.maximized) setWindowState(windowState() | Qt::WindowMaximized);
-  setWindowFlag(Qt::WindowStaysOnTopHint, Settings.alwaysOnTop == 1);
+  resize(settings_.bounds.width, settings_.bounds.height);
+  move(settings_.bounds.left, settings_.bounds.top);
+  if (settings_.maximized) setWindowState(windowState() | Qt::WindowMaximized);
+  setWindowFlag(Qt::WindowStaysOnTopHint, settings_.alwaysOnTop == 1);
   // The save dialogs ask before overwriting a file.
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
   SaveDialog2->setOption(QFileDialog::DontConfirmOverwrite, false);
   // The active coin page; a page set here is no tab change of the user.
   {
     const QSignalBlocker quiet(PageControl1);
-    PageControl1->setCurrentIndex(Settings.page);
+    PageControl1->setCurrentIndex(settings_.page);
   }
   UpdateNewItemCaption();
   // The width of the list column and the height of the coin tab row.
-  const int leftWidth = Settings.leftPanelWidth;
+  const int leftWidth = settings_.leftPanelWidth;
   Splitter1->setSizes({leftWidth, std::max(width() - leftWidth - Splitter1->handleWidth(), 1)});
-  const int topHeight = Settings.topPanelHeight;
+  const int topHeight = settings_.topPanelHeight;
   Splitter2->setSizes({topHeight, std::max(height() - topHeight - Splitter2->handleWidth(), 1)});
   // The browser emulation value; this engine does not read it, so a
   // failure only goes to stderr.
   const Outcome registry =
       WriteBrowserEmulation(UserConfigFolder(), PathBytes(QCoreApplication::applicationFilePath()),
-                            Settings.featureBrowserEmulation);
+                            settings_.featureBrowserEmulation);
   if (!registry.ok()) std::fprintf(stderr, "Korvane Trelio: %s\n", ErrorText(registry).c_str());
   // Locks, tabs, lock glyphs, the update lock, addresses.
-  for (const CoinWidgets& w : Coins)
-    w.Panel->SetLocked(Settings.locks[static_cast<size_t>(w.coin)] == "1");
+  for (const CoinWidgets& w : coins_)
+    w.panel->SetLocked(settings_.locks[static_cast<size_t>(w.coin)] == "1");
   {
     // Hiding the active tab moves to another one without a tab change.
     const QSignalBlocker quiet(PageControl1);
     for (int tab = 0; tab < kCoinCount; ++tab) {
-      const CoinWidgets& w = Coins[static_cast<size_t>(tab)];
-      const bool shown = Settings.tabs[static_cast<size_t>(w.coin)] == "1";
+      const CoinWidgets& w = coins_[static_cast<size_t>(tab)];
+      const bool shown = settings_.tabs[static_cast<size_t>(w.coin)] == "1";
       ShowCoinTab(tab, shown);
-      w.MenuItem->setChecked(shown);
+      w.menuItem->setChecked(shown);
     }
   }
   for (int tab = 0; tab < kCoinCount; ++tab) ApplyEditLock(tab, false);
   LockForUpdate = false;
   ShowUpdateLockGlyph();
-  for (const CoinWidgets& w : Coins)
-    w.Panel->SetAddress(AnsiToQString(Settings.addresses[static_cast<size_t>(w.coin)]));
+  for (const CoinWidgets& w : coins_)
+    w.panel->SetAddress(AnsiToQString(settings_.addresses[static_cast<size_t>(w.coin)]));
   settingsRestored_ = true;
 }
 
 void TForm1::LoadStartupIndex() {
-  if (Files.folder.empty()) return;  // no data folder: nothing to load or save
-  DropUnmergedDownload(Index);
+  if (files_.folder.empty()) return;  // no data folder: nothing to load or save
+  DropUnmergedDownload(index_);
   const QString workingFolder = OrDefault(startup_.workingFolder, QDir::currentPath());
-  const StartupIndex start = ChooseStartupIndex(Files, PathBytes(workingFolder));
+  const StartupIndex start = ChooseStartupIndex(files_, PathBytes(workingFolder));
   if (start.loadPath.empty()) {
-    IndexLoaded = true;  // there is none yet: empty is what is stored
+    indexLoaded_ = true;  // there is none yet: empty is what is stored
     indexRecovery_.Stored(StringGrid1, IndexFileText(StringGrid1, SystemDecimalSeparator));
     return;
   }
   LoadedIndexFile loaded;
   try {
-    LoadIndex(Index, start.loadPath, ';', &loaded);
+    LoadIndex(index_, start.loadPath, ';', &loaded);
   } catch (const EInOutError& e) {
     // The index stays empty and is not saved at exit, so the stored one is
     // kept for a start that can read it.
     ShowErrorBox(ExceptionText(e));
     return;
   }
-  IndexLoaded = true;
+  indexLoaded_ = true;
   // What was loaded is on disk already, in the bytes just read.
   if (!start.saveToDataFolder) {
     indexRecovery_.Loaded(StringGrid1, std::move(loaded));
     return;
   }
   try {
-    SaveIndex(Index, Files.index.csv, true);
+    SaveIndex(index_, files_.index.csv, true);
   } catch (const EInOutError& e) {
     ShowErrorBox(ExceptionText(e));
   }
@@ -232,10 +232,10 @@ void TForm1::LoadStartupIndex() {
 void TForm1::FormDestroy() {
   // No expiry may run while or after the index is written; a tick that is
   // just being handed over still runs while this waits.
-  if (Ticker) {
-    Ticker->Stop();
-    Ticker->WaitFor();
-    Ticker.reset();
+  if (ticker_) {
+    ticker_->Stop();
+    ticker_->WaitFor();
+    ticker_.reset();
   }
   // A recovery write may not come after the save that makes it stale, nor
   // a settings write after the last one.
@@ -248,10 +248,10 @@ void TForm1::FormDestroy() {
 
 void TForm1::KeepIndexForRecovery() {
   // Only an index that stands for index.csv may later take its place.
-  if (!IndexLoaded || !recoveryWriter_ || Index.files.recovery.empty()) return;
+  if (!indexLoaded_ || !recoveryWriter_ || index_.files.recovery.empty()) return;
   // The bytes are made here, where the index lives; the disk is the writer's.
-  if (std::optional<std::string> text = indexRecovery_.ChangedText(Index))
-    recoveryWriter_->Post(Index.files, std::move(*text),
+  if (std::optional<std::string> text = indexRecovery_.ChangedText(index_))
+    recoveryWriter_->Post(index_.files, std::move(*text),
                           [this, write = indexRecovery_.HandedOut()](const Outcome& written) {
                             if (!written.ok()) indexRecovery_.WriteFailed(write);
                             TellTickWrite(recoveryFailureShown_, written);
@@ -259,26 +259,26 @@ void TForm1::KeepIndexForRecovery() {
 }
 
 void TForm1::SaveShutdownIndex() {
-  if (!IndexLoaded || Index.files.csv.empty()) return;
+  if (!indexLoaded_ || index_.files.csv.empty()) return;
   try {
-    SaveIndex(Index, Index.files.csv, true);
-    RemoveRecoveryFile(Index.files);
+    SaveIndex(index_, index_.files.csv, true);
+    RemoveRecoveryFile(index_.files);
   } catch (const std::exception& e) {
     ReportShutdownError(ExceptionText(e));
     // The recovery file then keeps what index.csv could not take, for the
     // next start.
     const Outcome kept =
-        WriteRecoveryFile(Index.files, IndexFileText(StringGrid1, SystemDecimalSeparator));
+        WriteRecoveryFile(index_.files, IndexFileText(StringGrid1, SystemDecimalSeparator));
     if (!kept.ok()) ReportShutdownError(SystemText(ErrorText(kept)));
   }
 }
 
 void TForm1::SaveShutdownSettings() {
-  if (!settingsRestored_ || Files.settings.empty()) return;
+  if (!settingsRestored_ || files_.settings.empty()) return;
   std::string error;
   try {
-    Settings = WindowSettings();
-    const Outcome saved = SaveAppSettings(Files.settings, Settings);
+    settings_ = WindowSettings();
+    const Outcome saved = SaveAppSettings(files_.settings, settings_);
     if (saved.ok()) return;
     error = ErrorText(saved);
   } catch (const std::exception& e) {
@@ -288,13 +288,13 @@ void TForm1::SaveShutdownSettings() {
 }
 
 AppSettings TForm1::WindowSettings() const {
-  AppSettings s = Settings;
+  AppSettings s = settings_;
   for (int tab = 0; tab < kCoinCount; ++tab) {
-    const CoinWidgets& w = Coins[static_cast<size_t>(tab)];
+    const CoinWidgets& w = coins_[static_cast<size_t>(tab)];
     const auto coin = static_cast<size_t>(w.coin);
-    s.addresses[coin] = QStringToAnsi(w.Panel->Address());
+    s.addresses[coin] = QStringToAnsi(w.panel->Address());
     s.tabs[coin] = PageControl1->isTabVisible(tab) ? "1" : "";
-    s.locks[coin] = w.Panel->Locked() ? "1" : "";
+    s.locks[coin] = w.panel->Locked() ? "1" : "";
   }
   s.language = LanguageCode;
   s.page = PageControl1->currentIndex();

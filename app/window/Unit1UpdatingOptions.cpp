@@ -9,29 +9,31 @@ namespace trelio {
 
 namespace {
 
-void Toggle(TForm1& form, QAction* item, UpdatingOption option) {
-  SetUpdatingOption(form.CurrentSettings(), option, !item->isChecked());
-  form.ShowUpdatingOptions();
+void Toggle(AppSettings& settings, const QAction* item, UpdatingOption option) {
+  SetUpdatingOption(settings, option, !item->isChecked());
 }
 
 }  // namespace
 
 void TForm1::ShowUpdatingOptions() {
-  Updatingwithshowinghiddenitems1->setChecked(Settings.updatingWithShowingHiddenItems == 1);
-  Hidingbeforeupdate1->setChecked(Settings.hidingBeforeUpdating == 1);
-  Clearingbeforeupdating1->setChecked(Settings.clearingBeforeUpdating == 1);
+  Updatingwithshowinghiddenitems1->setChecked(settings_.updatingWithShowingHiddenItems == 1);
+  Hidingbeforeupdate1->setChecked(settings_.hidingBeforeUpdating == 1);
+  Clearingbeforeupdating1->setChecked(settings_.clearingBeforeUpdating == 1);
 }
 
 void TForm1::Updatingwithshowinghiddenitems1Click() {
-  Toggle(*this, Updatingwithshowinghiddenitems1, UpdatingOption::withShowingHiddenItems);
+  Toggle(settings_, Updatingwithshowinghiddenitems1, UpdatingOption::WithShowingHiddenItems);
+  ShowUpdatingOptions();
 }
 
 void TForm1::Hidingbeforeupdate1Click() {
-  Toggle(*this, Hidingbeforeupdate1, UpdatingOption::hidingBeforeUpdating);
+  Toggle(settings_, Hidingbeforeupdate1, UpdatingOption::HidingBeforeUpdating);
+  ShowUpdatingOptions();
 }
 
 void TForm1::Clearingbeforeupdating1Click() {
-  Toggle(*this, Clearingbeforeupdating1, UpdatingOption::clearingBeforeUpdating);
+  Toggle(settings_, Clearingbeforeupdating1, UpdatingOption::ClearingBeforeUpdating);
+  ShowUpdatingOptions();
 }
 
 }  // namespace trelio

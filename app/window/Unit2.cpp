@@ -47,11 +47,10 @@ TAboutBox::TAboutBox(TForm1& form) : QDialog(&form), form_(form) {
   setObjectName(QStringLiteral("AboutBox"));
   CreateLayout();
   FormCreate();
-  form_.AboutBox = this;
+  form_.Attach(*this);
 }
 
 TAboutBox::~TAboutBox() {
-  if (form_.AboutBox == this) form_.AboutBox = nullptr;
   // A check that answers from now on finds no box to write into.
   VersionThread = nullptr;
   for (const auto& check : checks_) check->Terminate();
@@ -165,7 +164,7 @@ void TAboutBox::hideEvent(QHideEvent* event) {
 }
 
 void TAboutBox::FormShow() {
-  if (TakeLanguageChange(TranslatedLang, form_.LanguageCode)) {
+  if (TakeLanguageChange(TranslatedLang, form_.Language())) {
     // The status line shows its design text while the box is translated, so
     // the translation of that text is what every later showing starts from.
     Label4->setText(checkingText_);

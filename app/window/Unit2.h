@@ -24,6 +24,29 @@ class TAboutBox : public QDialog {
   explicit TAboutBox(TForm1& form);
   ~TAboutBox() override;
 
+  // The check started by the latest showing, for tests.
+  VerThread* LatestCheck() const { return VersionThread; }
+  // The language the box was last translated to, for tests.
+  const std::string& TranslatedLanguage() const { return TranslatedLang; }
+
+ private slots:
+  void FormCreate();
+  void FormShow();
+  void Label3Click();
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void SpeedButton6Click();
+  void SpeedButton7Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   QWidget* Panel1 = nullptr;
   QLabel* ProgramIcon = nullptr;
   QLabel* ProductName = nullptr;
@@ -45,23 +68,6 @@ class TAboutBox : public QDialog {
   // only while the box is open.
   VerThread* VersionThread = nullptr;
 
-  void FormCreate();
-  void FormShow();
-  void Label3Click();
-  void SpeedButton1Click();
-  void SpeedButton2Click();
-  void SpeedButton3Click();
-  void SpeedButton4Click();
-  void SpeedButton5Click();
-  void SpeedButton6Click();
-  void SpeedButton7Click();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   void CreateLayout();
   QPushButton* AddLinkButton(const char* name, const QString& caption, const QString& picture,
                              QRect bounds);

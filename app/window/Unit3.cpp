@@ -38,13 +38,12 @@ TOKBottomDlg::TOKBottomDlg(TForm1& form1) : QDialog(nullptr), form1_(&form1) {
   Button1->setDefault(false);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-  form1.OKBottomDlg = this;
+  form1.Attach(*this);
   FormCreate();
 }
 
 TOKBottomDlg::~TOKBottomDlg() {
   destroying_ = true;
-  if (form1_ && form1_->OKBottomDlg == this) form1_->OKBottomDlg = nullptr;
   for (const auto& download : downloads_) download->Abandon();
   downloads_.clear();
 }
@@ -52,7 +51,7 @@ TOKBottomDlg::~TOKBottomDlg() {
 void TOKBottomDlg::FormCreate() { TranslatedLang.clear(); }
 
 void TOKBottomDlg::FormShow() {
-  if (form1_ && TakeLanguageChange(TranslatedLang, form1_->LanguageCode)) {
+  if (form1_ && TakeLanguageChange(TranslatedLang, form1_->Language())) {
     LcTranslateForm(this);
   }
   StartDownload();
@@ -69,10 +68,10 @@ void TOKBottomDlg::StartDownload() {
 
   UpdThread::Handlers handlers;
   handlers.workBegin = [this, latest](int64_t expected) {
-    if (latest()) form1_->IdHTTP1WorkBegin(expected);
+    if (latest()) emit WorkBegin(expected);
   };
   handlers.work = [this, latest](int64_t countSoFar) {
-    if (latest()) form1_->IdHTTP1Work(countSoFar);
+    if (latest()) emit Work(countSoFar);
   };
   handlers.stored = [this, latest] {
     if (latest()) stored_ = true;
@@ -80,21 +79,28 @@ void TOKBottomDlg::StartDownload() {
   // Also for a download whose showing has closed: its failure is still news.
   handlers.showError = [this](const DownloadFailure& failure) {
     if (destroying_ || !form1_) return;
-    form1_->ShowFailureInFrontOfStatus(failure.message ? MessageQString(*failure.message)
-                                                       : SystemText(failure.systemText));
+    emit DownloadFailed(failure.message ? MessageQString(*failure.message)
+                                        : SystemText(failure.systemText));
   };
   // A download ends only its own showing, never a later one.
   handlers.closeProgress = [this, latest] {
     if (latest() && isVisible()) close();
   };
 
-  const std::string savePath = form1_ ? form1_->Index.files.tmp2 : std::string();
+  const std::string savePath = form1_ ? form1_->IndexDownloadFile() : std::string();
   auto download =
       std::make_unique<UpdThread>(ServerIndexUrl(), savePath, this, std::move(handlers));
   DownloadThread = download.get();
   downloads_.push_back(std::move(download));
   DownloadThread->Start();
 }
+
+void TOKBottomDlg::StartProgress(int maximum) {
+  ProgressBar1->setMaximum(maximum);
+  ProgressBar1->setValue(0);
+}
+
+void TOKBottomDlg::ShowProgress(int position) { ProgressBar1->setValue(position); }
 
 void TOKBottomDlg::Button1Click() { close(); }
 

@@ -28,24 +28,33 @@ class TOKBottomDlg : public QDialog {
   // when a server never answers.
   ~TOKBottomDlg() override;
 
-  QProgressBar* ProgressBar1 = nullptr;
-  QPushButton* Button1 = nullptr;
-
-  // The language the dialog was last translated to; "" until then.
-  std::string TranslatedLang;
-  // The download of the latest showing.
-  UpdThread* DownloadThread = nullptr;
-
-  void FormCreate();
-  void FormShow();
-  void Button1Click();
-  void FormClose();
-
   void setVisible(bool visible) override;
 
   // True once the download of the latest showing has stored the index it
   // fetched; the caller merges only that file.
   bool DownloadStored() const { return stored_; }
+  // The progress bar, as the main window's progress handlers set it: a new
+  // transfer of `maximum` steps, then the steps so far.
+  void StartProgress(int maximum);
+  void ShowProgress(int position);
+  // The download of the latest showing, for tests.
+  UpdThread* LatestDownload() const { return DownloadThread; }
+  // The language the dialog was last translated to, for tests.
+  const std::string& TranslatedLanguage() const { return TranslatedLang; }
+
+ signals:
+  // The download of the latest showing: the length the server announced
+  // (0: none), then the bytes so far.
+  void WorkBegin(int64_t expected);
+  void Work(int64_t countSoFar);
+  // A download failed (also one whose showing has closed): its message.
+  void DownloadFailed(const QString& message);
+
+ private slots:
+  void FormCreate();
+  void FormShow();
+  void Button1Click();
+  void FormClose();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -54,6 +63,14 @@ class TOKBottomDlg : public QDialog {
 
  private:
   void StartDownload();
+
+  QProgressBar* ProgressBar1 = nullptr;
+  QPushButton* Button1 = nullptr;
+
+  // The language the dialog was last translated to; "" until then.
+  std::string TranslatedLang;
+  // The download of the latest showing.
+  UpdThread* DownloadThread = nullptr;
 
   QPointer<TForm1> form1_;
   // Every download not yet ended, and the latest one; at the next showing

@@ -52,12 +52,10 @@ TOKBottomDlg1::TOKBottomDlg1(TForm1& form) : QDialog(&form), form_(form) {
   setObjectName(QStringLiteral("OKBottomDlg1"));
   CreateLayout();
   FormCreate();
-  form_.OKBottomDlg1 = this;
+  form_.Attach(*this);
 }
 
-TOKBottomDlg1::~TOKBottomDlg1() {
-  if (form_.OKBottomDlg1 == this) form_.OKBottomDlg1 = nullptr;
-}
+TOKBottomDlg1::~TOKBottomDlg1() = default;
 
 void TOKBottomDlg1::CreateLayout() {
   setWindowTitle(QStringLiteral("Settings"));
@@ -147,14 +145,14 @@ void TOKBottomDlg1::done(int result) {
 }
 
 void TOKBottomDlg1::FormShow() {
-  if (TakeLanguageChange(TranslatedLang, form_.LanguageCode)) {
+  if (TakeLanguageChange(TranslatedLang, form_.Language())) {
     LcTranslateForm(this);
   }
   // The grid is made anew from the settings, so edits that were cancelled
   // are not seen again.
   ValueListEditor1->setRowCount(0);
   const std::vector<NoPayRow> rows =
-      NoPayRows(form_.Settings.noPayTemplate, form_.Settings.noPayIntervals);
+      NoPayRows(form_.CurrentSettings().noPayTemplate, form_.CurrentSettings().noPayIntervals);
   ValueListEditor1->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     auto* message = new QTableWidgetItem(AnsiToQString(rows[size_t(r)].message));
@@ -205,15 +203,15 @@ void TOKBottomDlg1::ApplyInterlock(UpdatingOption changed, bool on) {
 }
 
 void TOKBottomDlg1::CheckBox2Click() {
-  ApplyInterlock(UpdatingOption::withShowingHiddenItems, CheckBox2->isChecked());
+  ApplyInterlock(UpdatingOption::WithShowingHiddenItems, CheckBox2->isChecked());
 }
 
 void TOKBottomDlg1::CheckBox6Click() {
-  ApplyInterlock(UpdatingOption::hidingBeforeUpdating, CheckBox6->isChecked());
+  ApplyInterlock(UpdatingOption::HidingBeforeUpdating, CheckBox6->isChecked());
 }
 
 void TOKBottomDlg1::CheckBox3Click() {
-  ApplyInterlock(UpdatingOption::clearingBeforeUpdating, CheckBox3->isChecked());
+  ApplyInterlock(UpdatingOption::ClearingBeforeUpdating, CheckBox3->isChecked());
 }
 
 }  // namespace trelio

@@ -26,6 +26,24 @@ class TOKBottomDlg1 : public QDialog {
   explicit TOKBottomDlg1(TForm1& form);
   ~TOKBottomDlg1() override;
 
+  // The six boxes, set in the order 1, 5, 2, 6, 3, 4.
+  void SetOptions(const DialogOptions& options);
+  DialogOptions Options() const;
+  // The "Interval" cells of the grid, top to bottom.
+  std::vector<std::string> IntervalCells() const;
+
+ private slots:
+  void FormCreate();
+  void FormShow();
+  void CheckBox2Click();
+  void CheckBox6Click();
+  void CheckBox3Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
   QGroupBox* GroupBox1 = nullptr;
   QCheckBox* CheckBox1 = nullptr;
   QCheckBox* CheckBox5 = nullptr;
@@ -44,23 +62,6 @@ class TOKBottomDlg1 : public QDialog {
   // The language the dialog was last translated to.
   std::string TranslatedLang;
 
-  void FormCreate();
-  void FormShow();
-  void CheckBox2Click();
-  void CheckBox6Click();
-  void CheckBox3Click();
-
-  // The six boxes, set in the order 1, 5, 2, 6, 3, 4.
-  void SetOptions(const DialogOptions& options);
-  DialogOptions Options() const;
-  // The "Interval" cells of the grid, top to bottom.
-  std::vector<std::string> IntervalCells() const;
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void done(int result) override;
-
- private:
   void CreateLayout();
   void ApplyInterlock(UpdatingOption changed, bool on);
 

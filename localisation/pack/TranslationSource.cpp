@@ -179,10 +179,10 @@ void ReadSourceFile(const std::string& path, TranslationSources& sources) {
   const FileRead file = ReadFileBytes(path, kMaxSourceBytes);
   if (file.missing) throw SourceError(path + ": cannot be read: " + std::strerror(ENOENT));
   if (!file.ok()) {
-    const std::string why = !file.file || file.file->refusal == FileRefusal::kNone
+    const std::string why = !file.file || file.file->refusal == FileRefusal::None
                                 ? std::strerror(file.file ? file.file->err : EIO)
-                            : file.file->refusal == FileRefusal::kTooLarge ? "too large"
-                                                                           : "not a regular file";
+                            : file.file->refusal == FileRefusal::TooLarge ? "too large"
+                                                                          : "not a regular file";
     throw SourceError(path + ": cannot be read: " + why);
   }
   ReadSourceText(file.bytes, path, sources);

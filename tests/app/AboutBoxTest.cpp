@@ -12,6 +12,7 @@
 #include "app/window/Unit2.h"
 #include "tests/support/ResidentMemory.h"
 #include "tests/support/TestHttpServer.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/MouseRelease.h"
 #include "tests/support/window/OpenedUrls.h"
 #include "tests/support/window/Widget.h"
@@ -67,12 +68,17 @@ class AboutBoxTest : public test::WindowFixture {
   // and waits for its check to end.
   void ShowAndWait() {
     box->show();
-    ASSERT_NE(box->VersionThread, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return box->VersionThread->Finished(); }));
+    ASSERT_NE(box->LatestCheck(), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return box->LatestCheck()->Finished(); }));
   }
-  QString Status() const { return box->Label4->text(); }
-  bool StatusShown() const { return box->Label4->isVisibleTo(box->Panel1); }
-  bool ButtonShown() const { return box->SpeedButton3->isVisibleTo(box->Panel1); }
+  QString Status() const { return test::Widget<QLabel>(*box, "Label4")->text(); }
+  bool StatusShown() const {
+    return test::Widget<QLabel>(*box, "Label4")->isVisibleTo(test::Widget<QWidget>(*box, "Panel1"));
+  }
+  bool ButtonShown() const {
+    return test::Widget<QPushButton>(*box, "SpeedButton3")
+        ->isVisibleTo(test::Widget<QWidget>(*box, "Panel1"));
+  }
 
   std::unique_ptr<TAboutBox> box;
 };
@@ -99,13 +105,13 @@ TEST_F(AboutBoxTest, ShowsWhatTheServerSays) {
     SCOPED_TRACE(c.body + std::string(" ") + std::to_string(c.status));
     server.Serve("/trelio/version.txt", c.body, c.status, "text/plain");
     ShowAndWait();
-    EXPECT_EQ(box->Label1->text(), QStringLiteral("version 1.01"));
+    EXPECT_EQ(test::Widget<QLabel>(*box, "Label1")->text(), QStringLiteral("version 1.01"));
     EXPECT_EQ(StatusShown(), c.button.isEmpty());
     EXPECT_EQ(ButtonShown(), !c.button.isEmpty());
     if (c.button.isEmpty())
       EXPECT_EQ(Status(), c.label);
     else
-      EXPECT_EQ(box->SpeedButton3->text(), c.button);
+      EXPECT_EQ(test::Widget<QPushButton>(*box, "SpeedButton3")->text(), c.button);
     box->hide();
   }
   const std::vector<test::RecordedRequest> requests = server.Requests();
@@ -147,9 +153,9 @@ TEST_F(AboutBoxTest, ClosingTheBoxEndsItsCheck) {
   server.HoldStreams();
   box->show();
   ASSERT_TRUE(WaitUntil([&] { return server.RequestCount() == 1; }));
-  box->OKButton->click();
+  test::Widget<QPushButton>(*box, "OKButton")->click();
   EXPECT_FALSE(box->isVisible());
-  EXPECT_TRUE(WaitUntil([&] { return box->VersionThread->Finished(); }, 10000));
+  EXPECT_TRUE(WaitUntil([&] { return box->LatestCheck()->Finished(); }, 10000));
   server.ReleaseStreams();
   QCoreApplication::processEvents();
   EXPECT_FALSE(ButtonShown());
@@ -166,7 +172,7 @@ TEST_F(AboutBoxTest, ALongVersionTextIsReadFromItsStart) {
       server.ServeStream("/trelio/version.txt", {body}, announced);
       ShowAndWait();
       EXPECT_TRUE(ButtonShown()) << Status().toStdString();
-      EXPECT_EQ(box->SpeedButton3->text(),
+      EXPECT_EQ(test::Widget<QPushButton>(*box, "SpeedButton3")->text(),
                 QStringLiteral("Korvane Trelio version 1.02 available!"));
       box->hide();
     }
@@ -181,7 +187,7 @@ TEST_F(AboutBoxTest, AVersionTextWithoutEndIsReadWithMemoryBounded) {
   const test::ResidentMemoryWatch memory;
   for (size_t showing = 1; showing <= 3; ++showing) {
     box->show();
-    VerThread* check = box->VersionThread;
+    VerThread* check = box->LatestCheck();
     ASSERT_TRUE(WaitUntil([&] { return check->Finished() || memory.Grown() > kBound; }));
     box->hide();
     EXPECT_TRUE(check->Finished()) << showing;
@@ -195,12 +201,12 @@ TEST_F(AboutBoxTest, ACheckLeftBehindByANewShowingWritesNothing) {
   const SilentPort silent(true);
   env.Set(kMakerServerVariable, silent.Host().c_str());
   box->show();
-  VerThread* const first = box->VersionThread;
+  VerThread* const first = box->LatestCheck();
   box->hide();
   env.Set(kMakerServerVariable, server.Host().c_str());
   server.Serve("/trelio/version.txt", "101");
   ShowAndWait();
-  EXPECT_NE(box->VersionThread, first);
+  EXPECT_NE(box->LatestCheck(), first);
   EXPECT_EQ(Status(), QStringLiteral("Korvane Trelio is up to date."));
   // The first one gives up its transfer; ending it adds no " failed".
   ASSERT_TRUE(WaitUntil([&] { return first->Finished(); }));
@@ -212,11 +218,11 @@ TEST_F(AboutBoxTest, ExitWhileTheServerNeverAnswersEndsTheCheck) {
   const SilentPort silent(true);
   env.Set(kMakerServerVariable, silent.Host().c_str());
   box->show();
-  ASSERT_FALSE(box->VersionThread->Finished());
+  ASSERT_FALSE(box->LatestCheck()->Finished());
   // The program ends: the windows go in the reverse order of their making.
   // Neither waits for the silent server.
   box.reset();
-  EXPECT_EQ(form->AboutBox, nullptr);
+  EXPECT_EQ(FormSteps::AboutBox(*form), nullptr);
   form.reset();
 }
 
@@ -226,8 +232,8 @@ TEST_F(AboutBoxTest, ShownFromTheMenuAndClosedWithOk) {
   bool shown = false;
   QTimer::singleShot(0, box.get(), [&] {
     shown = box->isVisible() && box->isModal();
-    ASSERT_TRUE(WaitUntil([&] { return box->VersionThread->Finished(); }));
-    box->OKButton->click();
+    ASSERT_TRUE(WaitUntil([&] { return box->LatestCheck()->Finished(); }));
+    test::Widget<QPushButton>(*box, "OKButton")->click();
   });
   test::Widget<QAction>(*form, "About1")->trigger();
   EXPECT_TRUE(shown);
@@ -242,17 +248,20 @@ class AboutBoxLinksTest : public AboutBoxTest {
 
 TEST_F(AboutBoxLinksTest, ButtonsAndSiteNameOpenTheMakersPages) {
   const std::pair<QAbstractButton*, const char*> buttons[] = {
-      {box->SpeedButton3, "/trelio.php"},   {box->SpeedButton4, "/trelio.php"},
-      {box->SpeedButton5, "/mail.php"},     {box->SpeedButton1, "/btc.php"},
-      {box->SpeedButton2, "/btc_rate.php"}, {box->SpeedButton6, "/trade.php"},
-      {box->SpeedButton7, "/news.php"},
+      {test::Widget<QPushButton>(*box, "SpeedButton3"), "/trelio.php"},
+      {test::Widget<QPushButton>(*box, "SpeedButton4"), "/trelio.php"},
+      {test::Widget<QPushButton>(*box, "SpeedButton5"), "/mail.php"},
+      {test::Widget<QPushButton>(*box, "SpeedButton1"), "/btc.php"},
+      {test::Widget<QPushButton>(*box, "SpeedButton2"), "/btc_rate.php"},
+      {test::Widget<QPushButton>(*box, "SpeedButton6"), "/trade.php"},
+      {test::Widget<QPushButton>(*box, "SpeedButton7"), "/news.php"},
   };
   QStringList expected;
   for (const auto& [button, path] : buttons) {
     button->click();
     expected << QString::fromStdString(server.Url(path));
   }
-  test::Release(box->Label3);
+  test::Release(test::Widget<QLabel>(*box, "Label3"));
   expected << QString::fromStdString(server.Url("/"));
   // The main menu's two open the same pages the same way.
   test::Widget<QAction>(*form, "HomePage1")->trigger();
@@ -260,7 +269,7 @@ TEST_F(AboutBoxLinksTest, ButtonsAndSiteNameOpenTheMakersPages) {
   expected << QString::fromStdString(server.Url("/trelio.php"))
            << QString::fromStdString(server.Url("/mail.php"));
   EXPECT_EQ(opened.urls, expected);
-  EXPECT_EQ(box->Label3->text(), QString::fromStdString(server.Host()));
+  EXPECT_EQ(test::Widget<QLabel>(*box, "Label3")->text(), QString::fromStdString(server.Host()));
 }
 
 }  // namespace

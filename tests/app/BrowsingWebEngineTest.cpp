@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 
 #include "tests/support/window/DemoWindow.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/Widget.h"
 
 namespace trelio {
@@ -92,10 +93,10 @@ TEST_F(BrowsingWebEngineTest, PopupsAreRefusedUnlessAllowed) {
   const qsizetype before = PopupWindows().size();
   // The window's own decision, watched.
   QStringList asked;
-  for (EmbeddedBrowser* b : {w.form->WebBrowser1.get(), w.form->WebBrowser2.get()})
+  for (EmbeddedBrowser* b : {FormSteps::WebBrowser1(*w.form), FormSteps::WebBrowser2(*w.form)})
     b->SetBeforePopup([&](const QString& url) {
       asked << url;
-      return w.form->ChromiumBeforePopup(url);
+      return FormSteps::ChromiumBeforePopup(*w.form, url);
     });
   w.form->CurrentSettings().blockPopups = 1;  // and Ctrl is not held
   BrowseAndWait("btc-popup");
@@ -137,7 +138,7 @@ TEST_F(BrowsingWebEngineTest, ThePageTextOfACompletedFaucetGivesItsPayout) {
     Active().ExecuteJavaScript("document.forms[0].submit()");
     ASSERT_TRUE(ActiveRecorder().WaitForLoadEnd(QStringLiteral("?f=")));
     ActiveRecorder().loadEnds.clear();
-    w.form->CompleteCurrentItem();
+    FormSteps::CompleteCurrentItem(*w.form);
     FaucetItem& row = w.Row(c.page);
     EXPECT_EQ(row[fCompleted], "1");
     EXPECT_TRUE(test::WaitUntil([&] { return row[fTotalPayout] == c.total; }, 30000))
@@ -165,7 +166,7 @@ TEST_F(BrowsingWebEngineTest, APageThatNeverFinishesLoadingGetsTheAddress) {
     row.Edit(fUrl) = w.demo.Url(c.path);
     row.Edit(fInput) = "";
     test::Widget<FaucetListBox>(*w.form, "ListBox1")->SetItemIndex(position);
-    w.form->ToolButton2Click();
+    test::Click(*w.form, "ToolButton2");
     EXPECT_TRUE(test::WaitUntil(
         [&] { return w.TextInputs(Active(), ActiveRecorder()) == "address=" + adr; }, 30000));
     EXPECT_TRUE(WaitForText(test::Widget<QLineEdit>(*w.form, "Edit5"), c.title));
@@ -182,16 +183,17 @@ TEST_F(BrowsingWebEngineTest, AFaucetAtAPercentEncodedAddressGetsItsPayout) {
   const std::string url = w.demo.Url("/demo/caf%C3%A9%20faucet.html");
   row.Edit(fUrl) = url;
   test::Widget<FaucetListBox>(*w.form, "ListBox1")->SetItemIndex(position);
-  w.form->ToolButton2Click();
+  test::Click(*w.form, "ToolButton2");
   ASSERT_TRUE(ActiveRecorder().WaitForLoadEnd("faucet.html"));
-  EXPECT_EQ(Active().MainFrameUrl().toStdString(), url + "?r=" + w.form->CurrentReferral);
+  EXPECT_EQ(Active().MainFrameUrl().toStdString(),
+            url + "?r=" + w.form->BrowsingControl().CurrentReferral());
   EXPECT_TRUE(WaitForText(test::Widget<QLineEdit>(*w.form, "Edit5"),
                           QString::fromUtf8("Demo Caf\u00e9 Faucet")));
   EXPECT_EQ(test::Widget<QLineEdit>(*w.form, "Edit7")->text().toStdString(), url);
 
   Active().ExecuteJavaScript("document.forms[0].submit()");
   ASSERT_TRUE(ActiveRecorder().WaitForLoadEnd(QStringLiteral("?f=")));
-  w.form->CompleteCurrentItem();
+  FormSteps::CompleteCurrentItem(*w.form);
   EXPECT_EQ(row[fCompleted], "1");
   EXPECT_TRUE(test::WaitUntil([&] { return row[fTotalPayout] == "0.00000777"; }, 30000))
       << row[fTotalPayout];
@@ -235,13 +237,13 @@ TEST_F(BrowsingWebEngineTest, BrowseNextTwiceWithAClaimInBetween) {
       << w.first->loadStarts.join(' ').toStdString() << " / "
       << w.second->loadStarts.join(' ').toStdString();
   ASSERT_TRUE(w.second->WaitForLoadEnd("/demo/btc-satoshi.html"));
-  EXPECT_TRUE(w.form->WebBrowser1->IsVisible());
-  EXPECT_FALSE(w.form->WebBrowser2->IsVisible());
+  EXPECT_TRUE(FormSteps::WebBrowser1(*w.form)->IsVisible());
+  EXPECT_FALSE(FormSteps::WebBrowser2(*w.form)->IsVisible());
   // The preload fills its page with its own field: position 2, found by the
   // automatic choice; the report waits until that faucet is on show.
   EXPECT_TRUE(test::WaitUntil(
       [&] {
-        return w.TextInputs(*w.form->WebBrowser2, *w.second)
+        return w.TextInputs(*FormSteps::WebBrowser2(*w.form), *w.second)
             .endsWith(QString::fromUtf8(DemoWindow::kAddress));
       },
       30000));
@@ -249,13 +251,13 @@ TEST_F(BrowsingWebEngineTest, BrowseNextTwiceWithAClaimInBetween) {
       << test::Widget<QLineEdit>(*w.form, "Edit8")->text().toStdString();
   EXPECT_EQ(test::Widget<QLineEdit>(*w.form, "Edit5")->text(), "Demo Bitcoin Faucet");
 
-  w.form->WebBrowser1->ExecuteJavaScript("document.querySelector('button').click()");
+  FormSteps::WebBrowser1(*w.form)->ExecuteJavaScript("document.querySelector('button').click()");
   ASSERT_TRUE(w.first->WaitForLoadEnd("/demo/btc-claim.html?f=btc-claim"));
   const qsizetype preloadLoads = w.second->loadStarts.size();
 
   test::Widget<QToolButton>(*w.form, "ToolButton5")->click();
-  EXPECT_TRUE(w.form->WebBrowser2->IsVisible());
-  EXPECT_FALSE(w.form->WebBrowser1->IsVisible());
+  EXPECT_TRUE(FormSteps::WebBrowser2(*w.form)->IsVisible());
+  EXPECT_FALSE(FormSteps::WebBrowser1(*w.form)->IsVisible());
   EXPECT_FALSE(w.form->BrowsingControl().ActiveBrowserIsFirst());
   EXPECT_EQ(test::Widget<QLineEdit>(*w.form, "Edit5")->text(), "Demo Bitcoin Satoshi");
   EXPECT_EQ(test::Widget<QLineEdit>(*w.form, "Edit8")->text(), "2")

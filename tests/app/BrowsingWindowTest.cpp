@@ -15,6 +15,7 @@
 #include "app/window/Unit1.h"
 #include "tests/support/window/EventLoopWait.h"
 #include "tests/support/window/FakeBrowser.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/Widget.h"
 
 namespace trelio {
@@ -117,7 +118,7 @@ TEST_F(BrowsingWindowTest, BrowseNextShowsThePreloadAndCreditsThePageTextToTheLe
 
   // A page text that arrives after a rebuild is dropped.
   Fake(1).mainFrameUrl = "http://b.example/f?r=REF";
-  form->CompleteCurrentItem();
+  FormSteps::CompleteCurrentItem(*form);
   ASSERT_EQ(Fake(1).textRequests.size(), 1u);
   Rebuilt();
   emit Fake(1).TextResultAvailable(2, Fake(1).textRequests[0], "500 satoshi was sent");
@@ -146,7 +147,7 @@ TEST_F(BrowsingWindowTest, ThePreloadAfterASwapWaitsForTheSwapToBePainted) {
 
 TEST_F(BrowsingWindowTest, PageEventsOfTheActiveWindowFillTheDetailEdits) {
   test::Widget<FaucetListBox>(*form, "ListBox1")->SetItemIndex(0);
-  form->ListBox1DblClick();
+  test::Trigger(*form, "Load1");
   Fake(0).mainFrameUrl = "http://a.example/f?r=REF&session=1";
   Fake(0).requests.clear();
   emit Fake(0).DocumentAvailableInMainFrame(1);
@@ -189,7 +190,7 @@ TEST_F(BrowsingWindowTest, PageEventsOfTheActiveWindowFillTheDetailEdits) {
 
 TEST_F(BrowsingWindowTest, DetailEditKeysRunTheirPageScriptsInTheActiveWindow) {
   test::Widget<FaucetListBox>(*form, "ListBox1")->SetItemIndex(2);
-  form->ListBox1DblClick();
+  test::Trigger(*form, "Load1");
   Fake(0).requests.clear();
   QTest::keyClick(test::Widget<QLineEdit>(*form, "Edit8"), Qt::Key_Return);
   QTest::keyClick(test::Widget<QLineEdit>(*form, "Edit6"), Qt::Key_Return);
@@ -211,6 +212,17 @@ TEST_F(BrowsingWindowTest, DetailEditKeysRunTheirPageScriptsInTheActiveWindow) {
   EXPECT_TRUE(test::Widget<QLineEdit>(*form, "Edit8")->text().isEmpty());
 }
 
+TEST_F(BrowsingWindowTest, EnterInTheListBrowsesTheSelectedRowAndOtherKeysDoNot) {
+  FaucetListBox* list = test::Widget<FaucetListBox>(*form, "ListBox1");
+  list->SetItemIndex(2);
+  QTest::keyClick(list, Qt::Key_Z);
+  EXPECT_TRUE(Loads(Fake(0)).isEmpty());
+  EXPECT_EQ(form->BrowsingControl().BrowsedItem(), nullptr);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(Loads(Fake(0)), QStringList({"LoadUrl http://c.example/f?r=REF"}));
+  EXPECT_EQ(form->BrowsingControl().BrowsedItem(), &Row(2));
+}
+
 TEST_F(BrowsingWindowTest, AStarItemOpensInTheDefaultBrowserFromAWorkerThread) {
   QMutex lock;
   QStringList opened;
@@ -220,7 +232,7 @@ TEST_F(BrowsingWindowTest, AStarItemOpensInTheDefaultBrowserFromAWorkerThread) {
   };
   Row(1).Edit(fInput) = "*";
   test::Widget<FaucetListBox>(*form, "ListBox1")->SetItemIndex(1);
-  form->ListBox1DblClick();
+  test::Trigger(*form, "Load1");
   ASSERT_TRUE(test::WaitUntil([&] {
     const QMutexLocker hold(&lock);
     return !opened.isEmpty();

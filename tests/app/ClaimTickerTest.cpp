@@ -108,7 +108,7 @@ TEST_F(ClaimTickerTest, CompleteAndMakeIncompletedByHand) {
   Write(Data("index.csv"), IndexCsv({"bitcoin;Moon;http://moon.example/;5"}));
   options.ticker = {std::chrono::hours(1), milliseconds(1000)};
   Start();
-  form->Nocompleted1Click();  // no current item: nothing
+  test::Trigger(*form, "Nocompleted1");  // no current item: nothing
   FaucetItem& moon = form->Rows().Row(1);
   EXPECT_TRUE(moon[fCompleted].empty());
 

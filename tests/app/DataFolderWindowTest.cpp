@@ -17,6 +17,7 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TestHttpServer.h"
 #include "tests/support/window/EventLoopWait.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/StartedWindow.h"
 #include "tests/support/window/Widget.h"
 
@@ -124,7 +125,7 @@ TEST_F(NoDataFolderTest, TheFirstShowFetchesNothingAndTheIndexCommandsSayWhy) {
   QStringList shown;
   form->UserPrompts().error = [&](QWidget*, const QString& text) { shown << text; };
   form->show();
-  ASSERT_TRUE(test::WaitUntil([&] { return !form->FirstShow && !dialog.isVisible(); }));
+  ASSERT_TRUE(test::WaitUntil([&] { return !FormSteps::FirstShow(*form) && !dialog.isVisible(); }));
   // The data folder's own message, and no download that could not be kept.
   EXPECT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(server.RequestCount(), 0u);
@@ -142,10 +143,9 @@ TEST_F(NoDataFolderTest, TheFirstShowFetchesNothingAndTheIndexCommandsSayWhy) {
     return chosen;
   };
   form->UserPrompts().confirm = [&](QWidget*, const QString&) { return ++asked > 0; };
-  for (void (TForm1::*command)() :
-       {&TForm1::Updateindex1Click, &TForm1::Load2Click, &TForm1::ClearIndex1Click}) {
+  for (const char* command : {"Updateindex1", "Load2", "ClearIndex1"}) {
     try {
-      (form.get()->*command)();
+      test::Trigger(*form, command);
     } catch (const std::exception& e) {
       shown << QString::fromUtf8(e.what());
     }

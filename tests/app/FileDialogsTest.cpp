@@ -42,10 +42,10 @@ TEST_F(FileDialogsTest, AreMadeOnFirstUseWithTheirSettings) {
   EXPECT_FALSE(test::Widget<FileDialogComponent>(*form, "SaveDialog1")
                    ->testOption(QFileDialog::DontConfirmOverwrite));
 
-  form->Load2Click();
-  form->Save1Click();
-  form->SaveFullIndextofile1Click();
-  form->Load2Click();
+  test::Trigger(*form, "Load2");
+  test::Trigger(*form, "Save1");
+  test::Trigger(*form, "SaveFullIndextofile1");
+  test::Trigger(*form, "Load2");
   ASSERT_EQ(shown.size(), 4u);
   const Shown& open = shown[0];
   EXPECT_EQ(open.acceptMode, QFileDialog::AcceptOpen);
@@ -68,7 +68,7 @@ TEST_F(FileDialogsTest, AreMadeOnFirstUseWithTheirSettings) {
 }
 
 TEST_F(FileDialogsTest, SettingsMadeLaterReachAMadeDialog) {
-  form->Save1Click();
+  test::Trigger(*form, "Save1");
   ASSERT_EQ(shown.size(), 1u);
   test::Widget<FileDialogComponent>(*form, "SaveDialog1")
       ->setOption(QFileDialog::DontConfirmOverwrite);
@@ -77,7 +77,7 @@ TEST_F(FileDialogsTest, SettingsMadeLaterReachAMadeDialog) {
                   ->testOption(QFileDialog::DontConfirmOverwrite));
   test::Widget<FileDialogComponent>(*form, "SaveDialog1")
       ->setOption(QFileDialog::DontConfirmOverwrite, false);
-  form->Save1Click();
+  test::Trigger(*form, "Save1");
   EXPECT_TRUE(shown[1].confirmsOverwrite);
 }
 
@@ -89,11 +89,11 @@ TEST_F(FileDialogsTest, FilterFollowsTheLanguage) {
     LcTranslateForm(form.get());
   };
   translate(1049);
-  form->Load2Click();
+  test::Trigger(*form, "Load2");
   translate(1033);
-  form->Load2Click();
+  test::Trigger(*form, "Load2");
   translate(1049);
-  form->Load2Click();
+  test::Trigger(*form, "Load2");
   LcReleaseLanguage();
   ASSERT_EQ(shown.size(), 3u);
   const QStringList russian = {QString::fromUtf8("Файлы CSV (*.csv)"),

@@ -9,6 +9,7 @@
 #include "app/core/index/IndexExport.h"
 #include "app/threads/WorkerThread.h"
 #include "app/widgets/PanelStatusBar.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/Widget.h"
 #include "tests/support/window/WindowFixture.h"
 
@@ -25,9 +26,9 @@ class IndexCommandsWindowTest : public WindowFixture {
   // A row is current and browsed, so a command must let go of both.
   FaucetItem& BrowseMoon() {
     FaucetItem& moon = AddRow("Moon", "http://moon.example/");
-    form->RebuildList();
+    FormSteps::RebuildList(*form);
     Select(0);
-    form->ListBox1DblClick();
+    test::Trigger(*form, "Load1");
     return moon;
   }
 };
@@ -35,13 +36,13 @@ class IndexCommandsWindowTest : public WindowFixture {
 TEST_F(IndexCommandsWindowTest, UpdateFromFileAsksOnlyWithItemsAndMerges) {
   const std::string file = data / "chosen.csv";
   test::WriteBytes(file, kMergedFile);
-  form->Load2Click();  // the dialog cancelled
+  test::Trigger(*form, "Load2");  // the dialog cancelled
   EXPECT_EQ(offered.size(), 1);
   EXPECT_TRUE(questions.isEmpty());
 
   chosenFile = QString::fromStdString(file);
   form->CurrentSettings().noPayTemplate = "insufficient funds";
-  form->Load2Click();  // an empty index: no question
+  test::Trigger(*form, "Load2");  // an empty index: no question
   EXPECT_TRUE(questions.isEmpty());
   EXPECT_EQ(ListedNames(), std::vector<std::string>{"Sun"});
   EXPECT_EQ(form->CurrentSettings().noPayTemplate, "insufficient funds|too early");
@@ -49,12 +50,12 @@ TEST_F(IndexCommandsWindowTest, UpdateFromFileAsksOnlyWithItemsAndMerges) {
 
   BrowseMoon();
   answerYes = false;
-  form->Load2Click();
+  test::Trigger(*form, "Load2");
   EXPECT_EQ(questions, QStringList{"Are you sure you want to update Index?"});
   EXPECT_NE(form->BrowsingControl().BrowsedItem(), nullptr);
 
   answerYes = true;
-  form->Load2Click();
+  test::Trigger(*form, "Load2");
   EXPECT_EQ(form->BrowsingControl().BrowsedItem(), nullptr);
   EXPECT_EQ(form->Rows().RowCount(), 3);  // Sun once, Moon kept
   EXPECT_EQ(test::Widget<PanelStatusBar>(*form, "StatusBar2")->PanelText(0).toStdString(),
@@ -65,7 +66,7 @@ TEST_F(IndexCommandsWindowTest, UpdateFromFileAsksOnlyWithItemsAndMerges) {
 TEST_F(IndexCommandsWindowTest, UpdateFromAMissingFileOnlyResetsTheEditor) {
   FaucetItem& moon = BrowseMoon();
   chosenFile = QString::fromStdString(data / "gone.csv");
-  form->Load2Click();
+  test::Trigger(*form, "Load2");
   EXPECT_EQ(questions.size(), 1);
   EXPECT_EQ(form->BrowsingControl().BrowsedItem(), nullptr);
   EXPECT_TRUE(test::Widget<QLineEdit>(*form, "Edit7")->text().isEmpty());
@@ -81,7 +82,7 @@ TEST_F(IndexCommandsWindowTest, UpdateFromAFileThatIsNoIndexSaysSoAndChangesNoth
   const std::string file = data / "notes.csv";
   test::WriteBytes(file, "{\"status\":\"maintenance\"}");
   chosenFile = QString::fromStdString(file);
-  form->Load2Click();
+  test::Trigger(*form, "Load2");
   EXPECT_EQ(errors, QStringList{"The file does not begin with the header line of an index."});
   EXPECT_EQ(form->Rows().RowCount(), 2);
   EXPECT_EQ(test::Widget<FaucetListBox>(*form, "ListBox1")->Row(0), &moon);
@@ -125,7 +126,7 @@ TEST_F(IndexCommandsWindowTest, ATickOrTimerDueDuringAnUpdateRunsAfterItOnTheMer
   due.setSingleShot(true);
   QObject::connect(&due, &QTimer::timeout, [&] { rowsAtTimeout = form->Rows().RowCount(); });
   due.start(0);
-  form->Load2Click();
+  test::Trigger(*form, "Load2");
   ASSERT_TRUE(test::WaitUntil([&] { return tick.Finished() && rowsAtTimeout > 0; }));
   EXPECT_EQ(rowsSeen, 3);
   EXPECT_EQ(listSeen, (std::vector<std::string>{"Sun", "Moon"}));
@@ -141,7 +142,7 @@ TEST_F(IndexCommandsWindowTest, ACloseDuringAnUpdateClosesOnceTheUpdateIsSaved) 
   QObject::connect(form.get(), &TForm1::Closed,
                    [&] { savedAtClose = test::ReadBytes(form->IndexAndFiles().files.csv); });
   QMetaObject::invokeMethod(form.get(), &TForm1::close, Qt::QueuedConnection);
-  form->Load2Click();
+  test::Trigger(*form, "Load2");
   EXPECT_TRUE(test::WaitUntil([&] { return !form->isVisible(); }));
   EXPECT_NE(savedAtClose.find("Sun"), std::string::npos);
 }
@@ -156,7 +157,7 @@ TEST_F(IndexCommandsWindowTest, AnUpdateFailingHalfWayStillRefillsTheList) {
   QMetaObject::invokeMethod(
       form.get(), [&] { form->IndexAndFiles().files = IndexFilePaths::InFolder(data / "missing"); },
       Qt::QueuedConnection);
-  EXPECT_THROW(form->Load2Click(), EInOutError);
+  EXPECT_THROW(test::Trigger(*form, "Load2"), EInOutError);
   EXPECT_EQ(ListedNames(), std::vector<std::string>{"Moon"});
   EXPECT_EQ(test::Widget<FaucetListBox>(*form, "ListBox1")->Row(0), &moon);
   EXPECT_TRUE(test::Widget<FaucetListBox>(*form, "ListBox1")->updatesEnabled());
@@ -164,13 +165,13 @@ TEST_F(IndexCommandsWindowTest, AnUpdateFailingHalfWayStillRefillsTheList) {
 
 TEST_F(IndexCommandsWindowTest, ClearAsksEvenWhenEmptyAndSavesTheEmptyIndex) {
   answerYes = false;
-  form->ClearIndex1Click();
+  test::Trigger(*form, "ClearIndex1");
   EXPECT_EQ(questions, QStringList{"Are you sure you want to clear Index?"});
   EXPECT_FALSE(std::filesystem::exists(form->IndexAndFiles().files.csv));
 
   BrowseMoon();
   answerYes = true;
-  form->ClearIndex1Click();
+  test::Trigger(*form, "ClearIndex1");
   EXPECT_EQ(form->Rows().RowCount(), 1);
   EXPECT_FALSE(form->RowsByUrl().Exists("http://moon.example/"));
   EXPECT_EQ(test::Widget<FaucetListBox>(*form, "ListBox1")->count(), 0);
@@ -183,7 +184,7 @@ TEST_F(IndexCommandsWindowTest, ClearAsksEvenWhenEmptyAndSavesTheEmptyIndex) {
 TEST_F(IndexCommandsWindowTest, FailedClearStillRefillsTheList) {
   BrowseMoon();
   form->IndexAndFiles().files = IndexFilePaths::InFolder(data / "missing");
-  EXPECT_THROW(form->ClearIndex1Click(), EInOutError);
+  EXPECT_THROW(test::Trigger(*form, "ClearIndex1"), EInOutError);
   EXPECT_EQ(form->Rows().RowCount(), 1);
   EXPECT_EQ(test::Widget<FaucetListBox>(*form, "ListBox1")->count(), 0);
 }
@@ -195,17 +196,17 @@ TEST_F(IndexCommandsWindowTest, ExportsOfferTheirNamesThenTheLastChosen) {
   const std::string five = data / "five.csv";
   const std::string full = data / "full.csv";
 
-  form->Save1Click();  // cancelled
+  test::Trigger(*form, "Save1");  // cancelled
   chosenFile = QString::fromStdString(five);
-  form->Save1Click();
+  test::Trigger(*form, "Save1");
   EXPECT_EQ(test::ReadBytes(five),
             "Currency;Name;Url;Interval;Input\r\nbitcoin;Moon;http://moon.example/;60;\r\n");
   test::Widget<QToolButton>(*form, "ToolButton1")->click();  // hidden rows too
-  form->Save1Click();
+  test::Trigger(*form, "Save1");
   EXPECT_NE(test::ReadBytes(five).find("litecoin;Sun;"), std::string::npos);
 
   chosenFile = QString::fromStdString(full);
-  form->SaveFullIndextofile1Click();
+  test::Trigger(*form, "SaveFullIndextofile1");
   const std::string fullText = test::ReadBytes(full);
   EXPECT_NE(fullText.find("Moon"), std::string::npos);
   EXPECT_EQ(fullText.find("Gone"), std::string::npos);
@@ -225,12 +226,12 @@ TEST_F(FirstShowTest, WithoutIndexLoadsTheExportOfTheWorkingFolderOnce) {
                    "Currency;Name;Url;Interval;Input\r\nbitcoin;Moon;http://moon.example/;5;\r\n");
   WindowFixture::SetUp();  // shows the window
   std::filesystem::current_path(before);
-  EXPECT_FALSE(form->FirstShow);
+  EXPECT_FALSE(FormSteps::FirstShow(*form));
   EXPECT_EQ(ListedNames(), std::vector<std::string>{"Moon"});
   EXPECT_EQ(form->Rows().Row(1)[fPayoutsCount], "0");
   EXPECT_TRUE(std::filesystem::exists(form->IndexAndFiles().files.csv));
 
-  form->ClearIndex1Click();
+  test::Trigger(*form, "ClearIndex1");
   form->hide();
   form->show();  // a later showing loads nothing
   EXPECT_EQ(form->Rows().RowCount(), 1);

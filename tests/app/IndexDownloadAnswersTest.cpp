@@ -10,6 +10,7 @@
 #include "app/widgets/PanelStatusBar.h"
 #include "app/window/Unit3.h"
 #include "tests/support/ResidentMemory.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/ModalScript.h"
 #include "tests/support/window/StartedWindow.h"
 #include "tests/support/window/Widget.h"
@@ -63,7 +64,7 @@ class IndexDownloadAnswersTest : public WindowFixture {
     AddRow("Moon", "http://moon.example/");
     AddRow("Sun", "http://sun.example/");
     SaveIndex(form->IndexAndFiles(), form->IndexAndFiles().files.csv, false);
-    form->RebuildList();
+    FormSteps::RebuildList(*form);
     onDisk = FileBytes(form->IndexAndFiles().files.csv);
   }
   // The index and its files as StartWithTwoFaucets left them.
@@ -104,7 +105,7 @@ TEST_F(IndexDownloadAnswersTest, AnAnswerThatIsNoIndexIsRefusedBeforeAnythingIsW
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body.substr(0, 30));
     server.Serve("/trelio/index.csv", c.body, 200, "text/csv");
-    form->Updateindex1Click();
+    test::Trigger(*form, "Updateindex1");
     EXPECT_TRUE(Status().startsWith(c.reason + " | ")) << Status().toStdString();
     ExpectIndexAsItWas();
   }
@@ -116,7 +117,7 @@ TEST_F(IndexDownloadAnswersTest, AFailedDownloadNeverMergesALeftoverFile) {
   StartWithTwoFaucets();
   std::ofstream(form->IndexAndFiles().files.tmp2, std::ios::binary)
       << "Currency;Name;Url;Interval;Input\r\nbitcoin;Stale;http://stale.example/;5;\r\n";
-  form->Updateindex1Click();  // the server has no index: 404
+  test::Trigger(*form, "Updateindex1");  // the server has no index: 404
   EXPECT_TRUE(Status().startsWith("HTTP/1.1 404 Not Found | ")) << Status().toStdString();
   ExpectIndexAsItWas();
 }
@@ -130,13 +131,13 @@ TEST_F(IndexDownloadAnswersTest, AnIndexWithoutEndIsRefusedPastItsLimitWithMemor
   for (const bool cancel : {false, true}) {
     SCOPED_TRACE(cancel ? "cancelled" : "waited for");
     const ResidentMemoryWatch memory;
-    const PaintCount paints(dialog->ProgressBar1);
+    const PaintCount paints(test::Widget<QProgressBar>(*dialog, "ProgressBar1"));
     ModalScript script;
     script.Then(
         [&] { return (cancel && server.RequestCount() > 0) || memory.Grown() > kIndexMemoryBound; },
-        [&] { dialog->Button1->click(); });
-    form->Updateindex1Click();
-    UpdThread* download = dialog->DownloadThread;
+        [&] { test::Widget<QPushButton>(*dialog, "Button1")->click(); });
+    test::Trigger(*form, "Updateindex1");
+    UpdThread* download = dialog->LatestDownload();
     ASSERT_TRUE(WaitUntil(
         [&] { return download->Finished() || memory.Grown() > kIndexMemoryBound; }, 120000));
     EXPECT_TRUE(download->Finished());
@@ -156,9 +157,9 @@ TEST_F(IndexDownloadAnswersTest, ANewShowingEndsTheCancelledDownloadNobodyWaitsF
   server.HoldStreams();
   ModalScript cancel;
   cancel.Then([&] { return server.RequestCount() == 1 && dialog->isVisible(); },
-              [&] { dialog->Button1->click(); });
+              [&] { test::Widget<QPushButton>(*dialog, "Button1")->click(); });
   dialog->exec();
-  UpdThread* first = dialog->DownloadThread;
+  UpdThread* first = dialog->LatestDownload();
   ASSERT_FALSE(first->Finished());  // it runs on: a failure would still be news
 
   bool firstEnded = false;
@@ -166,7 +167,7 @@ TEST_F(IndexDownloadAnswersTest, ANewShowingEndsTheCancelledDownloadNobodyWaitsF
   next.Then([&] { return server.RequestCount() == 2 && dialog->isVisible(); },
             [&] {
               firstEnded = WaitUntil([&] { return first->Finished(); }, 10000);
-              dialog->Button1->click();
+              test::Widget<QPushButton>(*dialog, "Button1")->click();
             });
   dialog->exec();
   EXPECT_TRUE(next.Done());

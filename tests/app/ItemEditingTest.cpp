@@ -4,6 +4,7 @@
 #include "app/core/index/IndexFile.h"
 #include "app/core/text/TextSplit.h"
 #include "app/widgets/PanelStatusBar.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/Widget.h"
 #include "tests/support/window/WindowFixture.h"
 
@@ -40,7 +41,9 @@ TEST_F(ItemEditingTest, AddButtonRefusesWhatCannotBeStored) {
   for (const Case& c : cases) {
     errors.clear();
     TypeEdits(*form, c.url, c.name, c.interval);
-    form->ToolButton15Click();
+    // The checks, also of edits the button would stay off for.
+    test::Widget<QToolButton>(*form, "ToolButton15")->setEnabled(true);
+    test::Click(*form, "ToolButton15");
     ASSERT_EQ(errors.size(), 1) << c.url;
     EXPECT_EQ(errors.front().toStdString(), c.errors);
     EXPECT_EQ(test::Widget<QLineEdit>(*form, "Edit6")->text().toStdString(), c.intervalAfter);
@@ -50,7 +53,7 @@ TEST_F(ItemEditingTest, AddButtonRefusesWhatCannotBeStored) {
 
 TEST_F(ItemEditingTest, AddStoresTheRowSelectsItAndReportsIt) {
   TypeEdits(*form, "http://coins.example/faucet?r=abc", "Coins & Co=1;", "-5", "2;x");
-  form->ToolButton15Click();
+  test::Click(*form, "ToolButton15");
   ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
   ASSERT_EQ(form->Rows().RowCount(), 2);
   const FaucetItem& row = form->Rows().Row(1);
@@ -68,7 +71,7 @@ TEST_F(ItemEditingTest, AddStoresTheRowSelectsItAndReportsIt) {
   EXPECT_EQ(test::Widget<FaucetListBox>(*form, "ListBox1")->ItemIndex(), 0);
   EXPECT_EQ(form->BrowsingControl().CurrentItem(), &row);
   EXPECT_EQ(test::Widget<QLineEdit>(*form, "Edit7")->text(), "http://coins.example/faucet");
-  EXPECT_TRUE(form->AddSaveInSaveMode());
+  EXPECT_TRUE(FormSteps::AddSaveInSaveMode(*form));
   EXPECT_FALSE(test::Widget<QToolButton>(*form, "ToolButton15")->isEnabled());
 
   EXPECT_EQ(Reports(1), std::vector<std::string>{
@@ -80,9 +83,9 @@ TEST_F(ItemEditingTest, AddStoresTheRowSelectsItAndReportsIt) {
 // index.csv; the lock set before adding stays with the new row.
 TEST_F(ItemEditingTest, SemicolonsNeverReachTheIndexFileAsSeparators) {
   TypeEdits(*form, "http://x.example/a;b?r={R}", "X", "30", "first;field");
-  form->SpeedButton5Click();
-  ASSERT_TRUE(form->LockForUpdate);
-  form->ToolButton15Click();
+  test::Click(*form, "SpeedButton5");
+  ASSERT_TRUE(FormSteps::LockForUpdate(*form));
+  test::Click(*form, "ToolButton15");
   ASSERT_TRUE(errors.isEmpty());
   const FaucetItem& row = form->Rows().Row(1);
   EXPECT_EQ(row[fUrl], "http://x.example/a%3Bb?r={R}");
@@ -100,11 +103,11 @@ TEST_F(ItemEditingTest, SemicolonsNeverReachTheIndexFileAsSeparators) {
 
 TEST_F(ItemEditingTest, SaveModeStoresTheEditsOfTheCurrentRowWithoutReport) {
   FaucetItem& row = AddRow("Moon", "http://moon.example/?r={R}");
-  form->RebuildList();
+  FormSteps::RebuildList(*form);
   Select(0);
-  ASSERT_TRUE(form->AddSaveInSaveMode());
+  ASSERT_TRUE(FormSteps::AddSaveInSaveMode(*form));
   TypeEdits(*form, "http://typed.example/", "New;Moon", "abc", "a;b");
-  form->ToolButton15Click();
+  test::Click(*form, "ToolButton15");
   ASSERT_EQ(errors, QStringList{"Interval in minutes not entered."});
   EXPECT_TRUE(test::Widget<QLineEdit>(*form, "Edit6")->text().isEmpty());
   EXPECT_EQ(test::Widget<QLineEdit>(*form, "Edit7")->text(),
@@ -112,7 +115,7 @@ TEST_F(ItemEditingTest, SaveModeStoresTheEditsOfTheCurrentRowWithoutReport) {
   EXPECT_EQ(row[fName], "Moon");
 
   test::Widget<QLineEdit>(*form, "Edit6")->setText("15");
-  form->ToolButton15Click();
+  test::Click(*form, "ToolButton15");
   EXPECT_EQ(errors.size(), 1);
   EXPECT_EQ(row[fName], "NewMoon");
   EXPECT_EQ(row[fInterval], "15");
@@ -121,25 +124,25 @@ TEST_F(ItemEditingTest, SaveModeStoresTheEditsOfTheCurrentRowWithoutReport) {
   EXPECT_EQ(test::Widget<FaucetListBox>(*form, "ListBox1")->item(0)->text(), "NewMoon");
   EXPECT_FALSE(test::Widget<QToolButton>(*form, "ToolButton15")->isEnabled());
 
-  form->Hide1Click();  // the next report is the first one
+  test::Trigger(*form, "Hide1");  // the next report is the first one
   EXPECT_EQ(Reports(1), std::vector<std::string>{"a=hide&l=http://moon.example/"});
 }
 
 TEST_F(ItemEditingTest, RemoveAsksThenDropsTheRowAndEveryReference) {
   FaucetItem& moon = AddRow("Moon \"A\"", "http://moon.example/");
   AddRow("Sun", "http://sun.example/");
-  form->RebuildList();
+  FormSteps::RebuildList(*form);
   Select(PositionOf(moon));
-  form->ListBox1DblClick();
+  test::Trigger(*form, "Load1");
   ASSERT_EQ(form->BrowsingControl().BrowsedItem(), &moon);
 
   answerYes = false;
-  form->Remove1Click();
+  test::Trigger(*form, "Remove1");
   EXPECT_EQ(questions, QStringList{"Are you sure you want to remove item \"Moon \"A\"\"?"});
   EXPECT_TRUE(moon[fHidden].empty());
 
   answerYes = true;
-  form->Remove1Click();
+  test::Trigger(*form, "Remove1");
   EXPECT_EQ(moon[fHidden], "-");
   EXPECT_FALSE(form->RowsByUrl().Exists("http://moon.example/"));
   EXPECT_EQ(ListedNames(), std::vector<std::string>{"Sun"});
@@ -147,29 +150,29 @@ TEST_F(ItemEditingTest, RemoveAsksThenDropsTheRowAndEveryReference) {
   EXPECT_EQ(form->BrowsingControl().BrowsedItem(), nullptr);
   EXPECT_EQ(form->BrowsingControl().PreloadedItem(), nullptr);
   EXPECT_TRUE(test::Widget<QLineEdit>(*form, "Edit7")->text().isEmpty());
-  EXPECT_FALSE(form->WebBrowser1->IsVisible());
+  EXPECT_FALSE(FormSteps::WebBrowser1(*form)->IsVisible());
   EXPECT_EQ(Reports(1), std::vector<std::string>{"a=remove&l=http://moon.example/"});
 
   // The key is free again at once.
   TypeEdits(*form, "http://moon.example/", "Moon again", "5");
-  form->ToolButton15Click();
+  test::Click(*form, "ToolButton15");
   EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(ItemEditingTest, HideShowAndFavouritesToggleAndReport) {
   FaucetItem& row = AddRow("Moon", "http://moon.example/?r=1");
-  form->RebuildList();
-  form->Hide1Click();  // no current item: nothing
+  FormSteps::RebuildList(*form);
+  test::Trigger(*form, "Hide1");  // no current item: nothing
   Select(0);
-  form->Hide1Click();
+  test::Trigger(*form, "Hide1");
   EXPECT_EQ(row[fHidden], "1");
   EXPECT_EQ(test::Widget<FaucetListBox>(*form, "ListBox1")->count(),
             1);  // listed until the next rebuild
-  form->Hide1Click();
+  test::Trigger(*form, "Hide1");
   EXPECT_TRUE(row[fHidden].empty());
-  form->Addtofavorites1Click();
+  test::Trigger(*form, "Addtofavorites1");
   EXPECT_EQ(row[fFavorite], "1");
-  form->Addtofavorites1Click();
+  test::Trigger(*form, "Addtofavorites1");
   EXPECT_TRUE(row[fFavorite].empty());
   EXPECT_EQ(Reports(4), (std::vector<std::string>{
                             "a=fauadd&l=http://moon.example/", "a=faudel&l=http://moon.example/",
@@ -178,47 +181,49 @@ TEST_F(ItemEditingTest, HideShowAndFavouritesToggleAndReport) {
 
 TEST_F(ItemEditingTest, ReportStillLeavesWhenTheWindowCloses) {
   AddRow("Moon", "http://moon.example/");
-  form->RebuildList();
+  FormSteps::RebuildList(*form);
   Select(0);
-  form->Addtofavorites1Click();
+  test::Trigger(*form, "Addtofavorites1");
   form.reset();
   EXPECT_EQ(Reports(1), std::vector<std::string>{"a=fauadd&l=http://moon.example/"});
 }
 
 TEST_F(ItemEditingTest, LockButtonAndEditsFollowTheCurrentRow) {
   FaucetItem& row = AddRow("Moon", "http://moon.example/");
-  const qint64 locked = form->ImageList2.Image(0).cacheKey();
-  const qint64 unlocked = form->ImageList2.Image(1).cacheKey();
+  const qint64 locked = FormSteps::LockImages(*form).Image(0).cacheKey();
+  const qint64 unlocked = FormSteps::LockImages(*form).Image(1).cacheKey();
 
   test::Widget<QLineEdit>(*form, "Edit5")
       ->setText("typed");  // no current item: the button stays off
   EXPECT_FALSE(test::Widget<QToolButton>(*form, "ToolButton15")->isEnabled());
-  form->SpeedButton5Click();
-  EXPECT_TRUE(form->LockForUpdate);
+  // The lock of a new item, typed without a current row.
+  test::Widget<QToolButton>(*form, "SpeedButton5")->setEnabled(true);
+  test::Click(*form, "SpeedButton5");
+  EXPECT_TRUE(FormSteps::LockForUpdate(*form));
   EXPECT_EQ(test::Widget<QToolButton>(*form, "SpeedButton5")->icon().cacheKey(), locked);
   test::Widget<QLineEdit>(*form, "Edit7")
       ->setText("http://other.example/");  // a typed URL starts unlocked
-  EXPECT_FALSE(form->LockForUpdate);
+  EXPECT_FALSE(FormSteps::LockForUpdate(*form));
   EXPECT_EQ(test::Widget<QToolButton>(*form, "SpeedButton5")->icon().cacheKey(), unlocked);
   EXPECT_TRUE(test::Widget<QToolButton>(*form, "ToolButton15")->isEnabled());
   EXPECT_TRUE(test::Widget<QToolButton>(*form, "ToolButton6")->isEnabled());
   EXPECT_TRUE(test::Widget<QToolButton>(*form, "SpeedButton5")->isEnabled());
 
-  form->RebuildList();
+  FormSteps::RebuildList(*form);
   Select(0);
   EXPECT_FALSE(test::Widget<QToolButton>(*form, "ToolButton15")->isEnabled());
   test::Widget<QLineEdit>(*form, "Edit6")->setText("61");
   EXPECT_TRUE(test::Widget<QToolButton>(*form, "ToolButton15")->isEnabled());
-  form->SpeedButton5Click();
+  test::Click(*form, "SpeedButton5");
   EXPECT_EQ(row[fLock], "1");
-  form->SpeedButton5Click();
+  test::Click(*form, "SpeedButton5");
   EXPECT_TRUE(row[fLock].empty());
   EXPECT_EQ(test::Widget<QToolButton>(*form, "SpeedButton5")->icon().cacheKey(), unlocked);
 }
 
 TEST_F(ItemEditingTest, NewItemAsksForTheUrlAndBrowsesIt) {
   test::Widget<QTabWidget>(*form, "PageControl1")->setCurrentIndex(1);
-  form->NewItem1Click();  // cancelled
+  test::Trigger(*form, "NewItem1");  // cancelled
   EXPECT_EQ(inputs, QStringList{"New Litecoin item | Please input the URL below"});
   EXPECT_TRUE(test::Widget<QLineEdit>(*form, "Edit7")->text().isEmpty());
 
@@ -230,10 +235,10 @@ TEST_F(ItemEditingTest, NewItemAsksForTheUrlAndBrowsesIt) {
                        Case{"see https://sun.example/", "see https://sun.example/"}}) {
     test::Widget<QLineEdit>(*form, "Edit5")->setText("old");
     inputAnswer = QString::fromUtf8(c.answer);
-    form->NewItem1Click();
+    test::Trigger(*form, "NewItem1");
     EXPECT_EQ(test::Widget<QLineEdit>(*form, "Edit7")->text(), c.url);
     EXPECT_TRUE(test::Widget<QLineEdit>(*form, "Edit5")->text().isEmpty());
-    EXPECT_FALSE(form->AddSaveInSaveMode());
+    EXPECT_FALSE(FormSteps::AddSaveInSaveMode(*form));
     EXPECT_EQ(test::Widget<QToolButton>(*form, "ToolButton15")->toolTip(), "Add new item");
     // The referral of the coin goes into the loaded URL.
     EXPECT_TRUE(browsers.made[0]->requests.last().startsWith(QStringLiteral("LoadUrl ") + c.url))

@@ -26,6 +26,7 @@
 #include "localisation/LcUnit.h"
 #include "localisation/pack/TranslationSource.h"
 #include "tests/localisation/LcfTestSupport.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/WindowFixture.h"
 
 namespace trelio::test {
@@ -162,7 +163,7 @@ TEST_F(LanguageEntriesTest, EnglishGivesBackTheBuiltTexts) {
   for (const auto& [className, window] : windows) {
     EXPECT_TRUE(LcTranslateForm(window)) << className;
     // The main window composes some of its texts again after translating.
-    if (window == form.get()) form->SetHints();
+    if (window == form.get()) FormSteps::SetHints(*form);
     const std::map<QString, QString> after = Texts(window);
     for (const auto& [where, text] : before[className]) {
       const auto it = after.find(where);

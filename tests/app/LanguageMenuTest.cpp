@@ -24,6 +24,7 @@
 #include "localisation/LcUnit.h"
 #include "tests/localisation/LcfTestSupport.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/RussianText.h"
 #include "tests/support/window/StartedWindow.h"
 #include "tests/support/window/Widget.h"
@@ -87,7 +88,7 @@ TEST_F(LanguageMenuTest, WithoutModuleTheMarksAndCodeChangeAndTextsStayEnglish) 
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
   about->show();
   EXPECT_EQ(about->windowTitle(), QStringLiteral("About Korvane Trelio"));
-  EXPECT_EQ(about->TranslatedLang, "ru");
+  EXPECT_EQ(about->TranslatedLanguage(), "ru");
   about->hide();
 
   test::Widget<QAction>(*form, "Language2")->trigger();
@@ -170,12 +171,12 @@ TEST_F(LanguageMenuTest, AddSaveHintFollowsTheModeInEveryLanguage) {
   test::Widget<QAction>(*form, "Language2")->trigger();
   EXPECT_EQ(test::Widget<QToolButton>(*form, "ToolButton15")->toolTip(),
             QStringLiteral("Add new item"));
-  form->SetAddSaveMode(AddSaveMode::Save);
+  FormSteps::SetAddSaveMode(*form, AddSaveMode::Save);
   EXPECT_EQ(test::Widget<QToolButton>(*form, "ToolButton15")->toolTip(),
             QStringLiteral("Save the item"));
   test::Widget<QAction>(*form, "N12")->trigger();
   EXPECT_EQ(test::Widget<QToolButton>(*form, "ToolButton15")->toolTip(), Ru("Сохранить кран"));
-  EXPECT_TRUE(form->AddSaveInSaveMode());
+  EXPECT_TRUE(FormSteps::AddSaveInSaveMode(*form));
   test::Widget<QAction>(*form, "Language2")->trigger();
   EXPECT_EQ(test::Widget<QToolButton>(*form, "ToolButton15")->toolTip(),
             QStringLiteral("Save the item"));
@@ -212,8 +213,9 @@ TEST_F(LanguageMenuTest, DialogsTranslateOnceALanguage) {
     EXPECT_EQ(c.dialog->windowTitle(), c.english);
     c.dialog->hide();
   }
-  EXPECT_EQ(settings->ValueListEditor1->horizontalHeaderItem(1)->text(),
-            QStringLiteral("Interval"));
+  EXPECT_EQ(
+      test::Widget<QTableWidget>(*settings, "ValueListEditor1")->horizontalHeaderItem(1)->text(),
+      QStringLiteral("Interval"));
 }
 
 // The about box's status line starts each showing from its translated
@@ -223,12 +225,14 @@ TEST_F(LanguageMenuTest, AboutBoxChecksInItsLanguage) {
   StartAll();
   test::Widget<QAction>(*form, "N12")->trigger();
   about->show();
-  EXPECT_TRUE(about->Label4->text().startsWith(Ru("Проверка новой версии...")))
-      << about->Label4->text().toStdString();
-  EXPECT_EQ(about->Label1->text(), Ru("версия 1.01"));
+  EXPECT_TRUE(
+      test::Widget<QLabel>(*about, "Label4")->text().startsWith(Ru("Проверка новой версии...")))
+      << test::Widget<QLabel>(*about, "Label4")->text().toStdString();
+  EXPECT_EQ(test::Widget<QLabel>(*about, "Label1")->text(), Ru("версия 1.01"));
   about->hide();
   about->show();
-  EXPECT_TRUE(about->Label4->text().startsWith(Ru("Проверка новой версии...")));
+  EXPECT_TRUE(
+      test::Widget<QLabel>(*about, "Label4")->text().startsWith(Ru("Проверка новой версии...")));
   about->hide();
 }
 

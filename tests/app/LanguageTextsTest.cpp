@@ -8,6 +8,7 @@
 #include "app/widgets/PanelStatusBar.h"
 #include "app/widgets/TextBridge.h"
 #include "localisation/LcUnit.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/Widget.h"
 #include "tests/support/window/WindowFixture.h"
 
@@ -34,7 +35,7 @@ TEST_P(LanguageTextsTest, RussianMessagesReadAsRussian) {
   FaucetItem& cafe = AddRow(name, "http://cafe.example/");
   cafe.Edit(fLastPayout) = "0.001";
   AddRow("Plain", "http://plain.example/");
-  form->RebuildList();
+  FormSteps::RebuildList(*form);
   EXPECT_EQ(test::Widget<PanelStatusBar>(*form, "StatusBar2")->PanelText(0),
             QString::fromUtf8("2 крана — сортировка по убыванию последней выплаты"));
 
@@ -57,9 +58,10 @@ TEST_P(LanguageTextsTest, RussianMessagesReadAsRussian) {
             QString::fromUtf8("Korvane Trelio не требует обновления."));
   EXPECT_EQ(Utf16ToQString(VersionLabelText()), QString::fromUtf8("версия 1.01"));
 
-  form->ResetEditor();
+  FormSteps::ResetEditor(*form);
   errors.clear();
-  form->ToolButton15Click();
+  test::Widget<QToolButton>(*form, "ToolButton15")->setEnabled(true);
+  test::Click(*form, "ToolButton15");
   ASSERT_EQ(errors.size(), 1);
   EXPECT_EQ(errors.front(), QString::fromUtf8("Не введён URL.\n\rНе введено название крана.\n\r"
                                               "Не введён интервал в минутах."));

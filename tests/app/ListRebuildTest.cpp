@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "app/widgets/PanelStatusBar.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/Widget.h"
 #include "tests/support/window/WindowFixture.h"
 
@@ -19,8 +20,8 @@ TEST_F(ListRebuildTest, ListsTheCoinsShownRowsSortedWithTheirCount) {
   AddRow("Removed", "http://removed.example/").Edit(fHidden) = "-";
   AddRow("Lite", "http://lite.example/", "litecoin");
   AddRow("Case", "http://case.example/", "Bitcoin");
-  form->RebuildList();
-  EXPECT_EQ(form->CurrentCoin, "bitcoin");
+  FormSteps::RebuildList(*form);
+  EXPECT_EQ(form->BrowsingControl().CurrentCoin(), "bitcoin");
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Star", "Plain"}));
   EXPECT_EQ(test::Widget<PanelStatusBar>(*form, "StatusBar2")->PanelText(0),
             "2 items sorted in descending order by last payout");
@@ -38,19 +39,19 @@ TEST_F(ListRebuildTest, ListsTheCoinsShownRowsSortedWithTheirCount) {
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Star", "Hidden", "Plain"}));
 
   test::Widget<QTabWidget>(*form, "PageControl1")->setCurrentIndex(1);
-  EXPECT_EQ(form->CurrentCoin, "litecoin");
+  EXPECT_EQ(form->BrowsingControl().CurrentCoin(), "litecoin");
   EXPECT_EQ(test::Widget<PanelStatusBar>(*form, "StatusBar2")->PanelText(0), "1 item");
 }
 
 TEST_F(ListRebuildTest, TheLastSelectedRowOfTheCoinIsCurrentAgain) {
   AddRow("A", "http://a.example/");
   FaucetItem& b = AddRow("B", "http://b.example/?r={R}");
-  form->RebuildList();
+  FormSteps::RebuildList(*form);
   EXPECT_EQ(form->BrowsingControl().CurrentItem(), nullptr);
   Select(PositionOf(b));
   test::Widget<QLineEdit>(*form, "Edit5")->setText("typed");
 
-  form->RebuildList();
+  FormSteps::RebuildList(*form);
   EXPECT_EQ(form->BrowsingControl().CurrentItem(), &b);
   EXPECT_EQ(test::Widget<FaucetListBox>(*form, "ListBox1")->ItemIndex(), PositionOf(b));
   EXPECT_EQ(test::Widget<QLineEdit>(*form, "Edit5")->text(), "B");
@@ -68,7 +69,7 @@ TEST_F(ListRebuildTest, ATabChangeMakesNoRowCurrentUnseen) {
   FaucetItem& a = AddRow("A", "http://a.example/");
   AddRow("B", "http://b.example/");
   AddRow("Lite", "http://lite.example/", "litecoin");
-  form->RebuildList();
+  FormSteps::RebuildList(*form);
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   Select(PositionOf(a));
@@ -107,9 +108,9 @@ TEST_F(ListRebuildTest, ATabChangeMakesNoRowCurrentUnseen) {
 TEST_F(ListRebuildTest, OfTwoRowsWithTheRememberedUrlTheLaterStaysSelected) {
   FaucetItem& first = AddRow("First", "http://same.example/");
   FaucetItem& second = AddRow("Second", "http://same.example/");
-  form->RebuildList();
+  FormSteps::RebuildList(*form);
   Select(PositionOf(first));
-  form->RebuildList();
+  FormSteps::RebuildList(*form);
   EXPECT_EQ(test::Widget<FaucetListBox>(*form, "ListBox1")->ItemIndex(), 1);
   EXPECT_EQ(form->BrowsingControl().CurrentItem(),
             test::Widget<FaucetListBox>(*form, "ListBox1")->Row(1));
@@ -120,7 +121,7 @@ TEST_F(ListRebuildTest, OfTwoRowsWithTheRememberedUrlTheLaterStaysSelected) {
 TEST_F(ListRebuildTest, RightClickOpensTheMenuOfTheCurrentRowWithoutSelecting) {
   FaucetItem& a = AddRow("A", "http://a.example/");
   AddRow("B", "http://b.example/");
-  form->RebuildList();
+  FormSteps::RebuildList(*form);
   Select(PositionOf(a));
   const int other = 1 - PositionOf(a);
   QWidget* viewport = test::Widget<FaucetListBox>(*form, "ListBox1")->viewport();

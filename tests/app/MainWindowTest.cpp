@@ -20,6 +20,7 @@
 #include "app/widgets/PanelStatusBar.h"
 #include "app/window/Unit1.h"
 #include "tests/support/window/FakeBrowser.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/MouseRelease.h"
 #include "tests/support/window/Widget.h"
 
@@ -183,9 +184,10 @@ TEST_F(MainWindowTest, LayoutAtItsDesignSizes) {
   const QRect area = test::Widget<DetailPanel>(*form, "Panel2")->ViewArea();
   EXPECT_EQ(area.top(), 26);
   EXPECT_EQ(area.bottom(), test::Widget<DetailPanel>(*form, "Panel2")->height() - 22 - 1);
-  EXPECT_EQ(form->WebBrowser1->View()->geometry(), area);
-  EXPECT_EQ(form->WebBrowser2->View()->geometry(), area);
-  EXPECT_EQ(form->WebBrowser1->View()->parentWidget(), test::Widget<DetailPanel>(*form, "Panel2"));
+  EXPECT_EQ(FormSteps::WebBrowser1(*form)->View()->geometry(), area);
+  EXPECT_EQ(FormSteps::WebBrowser2(*form)->View()->geometry(), area);
+  EXPECT_EQ(FormSteps::WebBrowser1(*form)->View()->parentWidget(),
+            test::Widget<DetailPanel>(*form, "Panel2"));
 
   ASSERT_EQ(test::Widget<QTabWidget>(*form, "PageControl1")->count(), kCoinCount);
   for (int i = 0; i < kCoinCount; ++i) {
@@ -200,7 +202,7 @@ TEST_F(MainWindowTest, LayoutAtItsDesignSizes) {
   EXPECT_EQ(test::NameLabelAt(*form, 0)->pos(), QPoint(53, 8));
   EXPECT_EQ(test::BannerAt(*form, 0)->geometry(), QRect(bitcoin->width() - 175, 0, 175, 60));
   EXPECT_FALSE(test::BannerAt(*form, 0)->pixmap().isNull());
-  EXPECT_FALSE(form->FavBitmap.isNull());
+  EXPECT_FALSE(FormSteps::FavBitmap(*form).isNull());
 }
 
 TEST_F(MainWindowTest, StartsWithBrowsersHiddenAndDetailButtonsDisabled) {
@@ -245,7 +247,7 @@ TEST_F(MainWindowTest, ListDrawsItsRowsByTheirState) {
   test::Widget<FaucetListBox>(*form, "ListBox1")->AddItem("first", &browsed);
   test::Widget<FaucetListBox>(*form, "ListBox1")->AddItem("second", &plain);
   test::Widget<FaucetListBox>(*form, "ListBox1")->SetItemIndex(0);
-  form->ListBox1DblClick();
+  test::Trigger(*form, "Load1");
   ASSERT_EQ(form->BrowsingControl().BrowsedItem(), &browsed);
   {
     const QSignalBlocker quiet(test::Widget<FaucetListBox>(*form, "ListBox1"));
@@ -301,21 +303,22 @@ TEST_F(MainWindowTest, ApplySortOptionsShowsTheStateAndTheTwinsFollow) {
   form->CurrentSettings().sortBy = 9;
   form->CurrentSettings().order = 1;
   form->CurrentSettings().hiddenAlwaysBelow = 0;
-  form->ApplySortOptions();
-  form->SyncListOptionsMenu();
+  FormSteps::ApplySortOptions(*form);
+  FormSteps::SyncListOptionsMenu(*form);
   EXPECT_TRUE(test::Widget<QAction>(*form, "Withoutsorting1")->isChecked());
   EXPECT_TRUE(test::Widget<QAction>(*form, "Defaultsorting1")->isChecked());
-  EXPECT_TRUE(form->SortDescription.isEmpty());
+  EXPECT_TRUE(FormSteps::SortDescription(*form).isEmpty());
   EXPECT_FALSE(test::Widget<QAction>(*form, "Hiddenitemsalwaysbelow1")->isChecked());
 
   form->CurrentSettings().sortBy = 4;
   form->CurrentSettings().order = 0;
-  form->ApplySortOptions();
-  form->SyncListOptionsMenu();
+  FormSteps::ApplySortOptions(*form);
+  FormSteps::SyncListOptionsMenu(*form);
   EXPECT_TRUE(test::Widget<QAction>(*form, "Sortinginorderbylastpayout2")->isChecked());
   EXPECT_FALSE(test::Widget<QAction>(*form, "Defaultsorting1")->isChecked());
   EXPECT_TRUE(test::Widget<QAction>(*form, "Ascendingorder2")->isChecked());
-  EXPECT_EQ(form->SortDescription.toStdU16String(), MessageText(msgSortedAscLastPayout));
+  EXPECT_EQ(FormSteps::SortDescription(*form).toStdU16String(),
+            MessageText(msgSortedAscLastPayout));
 }
 
 TEST_F(MainWindowTest, ShowHiddenButtonAndMenuItemMirrorEachOther) {
@@ -357,8 +360,8 @@ TEST_F(MainWindowTest, LockButtonTogglesTheAddressEdit) {
   };
   const QString text = QStringLiteral("1BoatSLRHtKNngkdXEeobR76b53LETtpyT");
   edit->setText(text);
-  const qint64 locked = form->ImageList2.Image(0).cacheKey();
-  const qint64 unlocked = form->ImageList2.Image(1).cacheKey();
+  const qint64 locked = FormSteps::LockImages(*form).Image(0).cacheKey();
+  const qint64 unlocked = FormSteps::LockImages(*form).Image(1).cacheKey();
   EXPECT_EQ(lock->icon().cacheKey(), unlocked);
   lock->click();
   EXPECT_TRUE(edit->isReadOnly());
@@ -379,14 +382,14 @@ TEST_F(MainWindowTest, TabChangeResetsTheDetailAreaAndNamesTheNewItem) {
   test::Widget<QLineEdit>(*form, "Edit7")->setText("http://a.example/");
   test::Widget<QToolButton>(*form, "ToolButton6")->setEnabled(true);
   test::Widget<DetailPanel>(*form, "Panel2")->SetCaption("Moon");
-  form->WebBrowser1->Show();
+  FormSteps::WebBrowser1(*form)->Show();
   test::Widget<QTabWidget>(*form, "PageControl1")->setCurrentIndex(6);
   EXPECT_EQ(test::Widget<QAction>(*form, "NewItem1")->text(), "New Ethereum Classic item");
   EXPECT_TRUE(test::Widget<QLineEdit>(*form, "Edit5")->text().isEmpty());
   EXPECT_TRUE(test::Widget<QLineEdit>(*form, "Edit7")->text().isEmpty());
   EXPECT_TRUE(test::Widget<DetailPanel>(*form, "Panel2")->Caption().isEmpty());
   EXPECT_FALSE(test::Widget<QToolButton>(*form, "ToolButton6")->isEnabled());
-  EXPECT_FALSE(form->WebBrowser1->IsVisible());
+  EXPECT_FALSE(FormSteps::WebBrowser1(*form)->IsVisible());
   EXPECT_EQ(test::Widget<QToolButton>(*form, "ToolButton15")->toolTip(), "Add new item");
 }
 
@@ -399,10 +402,11 @@ TEST_F(MainWindowTest, ItemMenuCaptionsFollowTheCurrentItem) {
     const QSignalBlocker quiet(test::Widget<FaucetListBox>(*form, "ListBox1"));
     test::Widget<FaucetListBox>(*form, "ListBox1")->SetItemIndex(0);
   }
-  form->ListBox1MouseUp(Qt::RightButton);  // no current item: no menu
+  test::Release(test::Widget<FaucetListBox>(*form, "ListBox1")->viewport(),
+                Qt::RightButton);  // no current item: no menu
   EXPECT_FALSE(test::Widget<QMenu>(*form, "PopupMenu1")->isVisible());
-  form->SelectCurrentItem(true);
-  form->ListBox1MouseUp(Qt::RightButton);
+  FormSteps::SelectCurrentItem(*form, true);
+  test::Release(test::Widget<FaucetListBox>(*form, "ListBox1")->viewport(), Qt::RightButton);
   EXPECT_TRUE(test::Widget<QMenu>(*form, "PopupMenu1")->isVisible());
   test::Widget<QMenu>(*form, "PopupMenu1")->close();
   EXPECT_EQ(test::Widget<QAction>(*form, "Load1")->text(), "Browse \"Coins && Co\"");
@@ -412,7 +416,7 @@ TEST_F(MainWindowTest, ItemMenuCaptionsFollowTheCurrentItem) {
   EXPECT_TRUE(test::Widget<QAction>(*form, "Nocompleted1")->isVisible());
   row.Edit(fHidden) = "1";
   row.Edit(fCompleted) = "1";
-  form->ListBox1MouseUp(Qt::RightButton);
+  test::Release(test::Widget<FaucetListBox>(*form, "ListBox1")->viewport(), Qt::RightButton);
   test::Widget<QMenu>(*form, "PopupMenu1")->close();
   EXPECT_EQ(test::Widget<QAction>(*form, "Hide1")->text(), "Show");
   EXPECT_FALSE(test::Widget<QAction>(*form, "Nocompleted1")->isVisible());
@@ -435,8 +439,9 @@ TEST_F(MainWindowTest, BrowserEventsAndNavigationReachTheActiveWindow) {
   emit Fake(0).LoadingStateChange(1, false, true, false);
   EXPECT_TRUE(test::Widget<QToolButton>(*form, "ToolButton7")->isEnabled());
   EXPECT_FALSE(test::Widget<QToolButton>(*form, "ToolButton9")->isEnabled());
-  form->ToolButton7Click();
-  form->ToolButton10Click();
+  test::Click(*form, "ToolButton7");
+  test::Widget<QToolButton>(*form, "ToolButton10")->setEnabled(true);
+  test::Click(*form, "ToolButton10");
   EXPECT_EQ(Fake(0).requests.mid(Fake(0).requests.size() - 4),
             QStringList({"Show", "GoBack", "Show", "Reload"}));
 

@@ -86,15 +86,20 @@ TEST_F(QtFormTranslationTest, KeysReachTheirWidgetsAndNothingElse) {
   EXPECT_EQ(test::Widget<PanelStatusBar>(*form, "StatusBar1")->PanelCount(), 1);
   EXPECT_EQ(test::Widget<PanelStatusBar>(*form, "StatusBar1")->PanelText(0), Ru("Панель"));
   // The dialogs' components are theirs, not the main window's.
-  EXPECT_EQ(settings->CheckBox4->text(), QStringLiteral("Process results without payment"));
-  EXPECT_EQ(about->Label1->text(), QStringLiteral("version "));
+  EXPECT_EQ(test::Widget<QCheckBox>(*settings, "CheckBox4")->text(),
+            QStringLiteral("Process results without payment"));
+  EXPECT_EQ(test::Widget<QLabel>(*about, "Label1")->text(), QStringLiteral("version "));
 
   // The settings dialog: the ancestors' table first, then its own.
   EXPECT_TRUE(LcTranslateForm(settings.get()));
-  EXPECT_EQ(settings->CancelBtn->text(), Ru("Отмена"));
-  EXPECT_EQ(settings->ValueListEditor1->horizontalHeaderItem(0)->text(), QStringLiteral("Message"));
-  EXPECT_EQ(settings->ValueListEditor1->horizontalHeaderItem(1)->text(), Ru("Интервал"));
-  EXPECT_EQ(settings->ValueListEditor1->columnCount(), 2);
+  EXPECT_EQ(test::Widget<QPushButton>(*settings, "CancelBtn")->text(), Ru("Отмена"));
+  EXPECT_EQ(
+      test::Widget<QTableWidget>(*settings, "ValueListEditor1")->horizontalHeaderItem(0)->text(),
+      QStringLiteral("Message"));
+  EXPECT_EQ(
+      test::Widget<QTableWidget>(*settings, "ValueListEditor1")->horizontalHeaderItem(1)->text(),
+      Ru("Интервал"));
+  EXPECT_EQ(test::Widget<QTableWidget>(*settings, "ValueListEditor1")->columnCount(), 2);
 
   // The about box has no table of its own: the ancestors' entries stay out.
   EXPECT_FALSE(LcTranslateForm(about.get()));

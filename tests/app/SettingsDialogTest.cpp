@@ -40,12 +40,14 @@ class SettingsDialogTest : public test::WindowFixture {
     EXPECT_FALSE(dialog->isVisible());
   }
   static void SetCell(TOKBottomDlg1& d, int row, const char* text) {
-    d.ValueListEditor1->item(row, 1)->setText(QString::fromUtf8(text));
+    test::Widget<QTableWidget>(d, "ValueListEditor1")
+        ->item(row, 1)
+        ->setText(QString::fromUtf8(text));
   }
   static QStringList Column(TOKBottomDlg1& d, int column) {
     QStringList cells;
-    for (int r = 0; r < d.ValueListEditor1->rowCount(); ++r)
-      cells << d.ValueListEditor1->item(r, column)->text();
+    for (int r = 0; r < test::Widget<QTableWidget>(d, "ValueListEditor1")->rowCount(); ++r)
+      cells << test::Widget<QTableWidget>(d, "ValueListEditor1")->item(r, column)->text();
     return cells;
   }
   AppSettings& S() { return form->CurrentSettings(); }
@@ -74,18 +76,18 @@ TEST_F(SettingsDialogTest, OkWithoutChangesKeepsTheOptionsAndNormalisesTheInterv
   S().noPayIntervals = "1440,abc,5,9";
   const AppSettings before = S();
   Settings([](TOKBottomDlg1& d) {
-    EXPECT_TRUE(d.CheckBox1->isChecked());
-    EXPECT_FALSE(d.CheckBox5->isChecked());
-    EXPECT_TRUE(d.CheckBox2->isChecked());
-    EXPECT_TRUE(d.CheckBox6->isChecked());
-    EXPECT_FALSE(d.CheckBox3->isChecked());
-    EXPECT_TRUE(d.CheckBox4->isChecked());
+    EXPECT_TRUE(test::Widget<QCheckBox>(d, "CheckBox1")->isChecked());
+    EXPECT_FALSE(test::Widget<QCheckBox>(d, "CheckBox5")->isChecked());
+    EXPECT_TRUE(test::Widget<QCheckBox>(d, "CheckBox2")->isChecked());
+    EXPECT_TRUE(test::Widget<QCheckBox>(d, "CheckBox6")->isChecked());
+    EXPECT_FALSE(test::Widget<QCheckBox>(d, "CheckBox3")->isChecked());
+    EXPECT_TRUE(test::Widget<QCheckBox>(d, "CheckBox4")->isChecked());
     EXPECT_EQ(Column(d, 0),
               QStringList({QStringLiteral("insufficient funds"), QStringLiteral("daily limit"),
                            QStringLiteral("try later")}));
     EXPECT_EQ(Column(d, 1),
               QStringList({QStringLiteral("1440"), QStringLiteral("abc"), QStringLiteral("5")}));
-    d.OKBtn->click();
+    test::Widget<QPushButton>(d, "OKBtn")->click();
   });
   ExpectSameOptions(before);
   EXPECT_EQ(S().noPayTemplate, before.noPayTemplate);
@@ -96,14 +98,16 @@ TEST_F(SettingsDialogTest, CancelAndEscapeDiscardEverything) {
   S().noPayTemplate = "a|b";
   S().noPayIntervals = "10,20";
   const std::function<void(TOKBottomDlg1&)> closers[] = {
-      [](TOKBottomDlg1& d) { d.CancelBtn->click(); },
+      [](TOKBottomDlg1& d) { test::Widget<QPushButton>(d, "CancelBtn")->click(); },
       [](TOKBottomDlg1& d) { QTest::keyClick(&d, Qt::Key_Escape); },
   };
   for (const auto& close : closers) {
     const AppSettings before = S();
     Settings([&](TOKBottomDlg1& d) {
       for (QCheckBox* box :
-           {d.CheckBox1, d.CheckBox5, d.CheckBox2, d.CheckBox6, d.CheckBox3, d.CheckBox4})
+           {test::Widget<QCheckBox>(d, "CheckBox1"), test::Widget<QCheckBox>(d, "CheckBox5"),
+            test::Widget<QCheckBox>(d, "CheckBox2"), test::Widget<QCheckBox>(d, "CheckBox6"),
+            test::Widget<QCheckBox>(d, "CheckBox3"), test::Widget<QCheckBox>(d, "CheckBox4")})
         box->click();
       SetCell(d, 0, "99");
       SetCell(d, 1, "");
@@ -116,7 +120,7 @@ TEST_F(SettingsDialogTest, CancelAndEscapeDiscardEverything) {
   // The grid is made anew: the cancelled edits are not seen again.
   Settings([](TOKBottomDlg1& d) {
     EXPECT_EQ(Column(d, 1), QStringList({QStringLiteral("10"), QStringLiteral("20")}));
-    d.CancelBtn->click();
+    test::Widget<QPushButton>(d, "CancelBtn")->click();
   });
 }
 
@@ -131,26 +135,31 @@ TEST_F(SettingsDialogTest, BoxesKeepHidingWithShowingAndWithoutClearing) {
       {6, true, true, false},
   };
   Settings([&](TOKBottomDlg1& d) {
-    QCheckBox* const boxes[] = {nullptr, nullptr, d.CheckBox2, d.CheckBox3,
-                                nullptr, nullptr, d.CheckBox6};
+    QCheckBox* const boxes[] = {nullptr,
+                                nullptr,
+                                test::Widget<QCheckBox>(d, "CheckBox2"),
+                                test::Widget<QCheckBox>(d, "CheckBox3"),
+                                nullptr,
+                                nullptr,
+                                test::Widget<QCheckBox>(d, "CheckBox6")};
     for (const Step& s : steps) {
       boxes[s.box]->click();
       const int n = int(&s - steps);
-      EXPECT_EQ(d.CheckBox2->isChecked(), s.with) << n;
-      EXPECT_EQ(d.CheckBox6->isChecked(), s.hiding) << n;
-      EXPECT_EQ(d.CheckBox3->isChecked(), s.clearing) << n;
+      EXPECT_EQ(test::Widget<QCheckBox>(d, "CheckBox2")->isChecked(), s.with) << n;
+      EXPECT_EQ(test::Widget<QCheckBox>(d, "CheckBox6")->isChecked(), s.hiding) << n;
+      EXPECT_EQ(test::Widget<QCheckBox>(d, "CheckBox3")->isChecked(), s.clearing) << n;
     }
     // A change made by the program sets them off as well.
-    d.CheckBox2->setChecked(false);
-    EXPECT_FALSE(d.CheckBox6->isChecked());
-    d.CheckBox6->setChecked(true);
-    EXPECT_TRUE(d.CheckBox2->isChecked());
-    d.CheckBox3->setChecked(true);
-    EXPECT_FALSE(d.CheckBox6->isChecked());
-    d.CheckBox6->setChecked(true);
+    test::Widget<QCheckBox>(d, "CheckBox2")->setChecked(false);
+    EXPECT_FALSE(test::Widget<QCheckBox>(d, "CheckBox6")->isChecked());
+    test::Widget<QCheckBox>(d, "CheckBox6")->setChecked(true);
+    EXPECT_TRUE(test::Widget<QCheckBox>(d, "CheckBox2")->isChecked());
+    test::Widget<QCheckBox>(d, "CheckBox3")->setChecked(true);
+    EXPECT_FALSE(test::Widget<QCheckBox>(d, "CheckBox6")->isChecked());
+    test::Widget<QCheckBox>(d, "CheckBox6")->setChecked(true);
     // The options change only on OK.
     EXPECT_EQ(S().hidingBeforeUpdating, 0);
-    d.OKBtn->click();
+    test::Widget<QPushButton>(d, "OKBtn")->click();
   });
   EXPECT_EQ(S().updatingWithShowingHiddenItems, 1);
   EXPECT_EQ(S().hidingBeforeUpdating, 1);
@@ -162,18 +171,18 @@ TEST_F(SettingsDialogTest, BoxesKeepHidingWithShowingAndWithoutClearing) {
   // What the menu items change, the dialog shows next time.
   test::Widget<QAction>(*form, "Clearingbeforeupdating1")->trigger();
   Settings([](TOKBottomDlg1& d) {
-    EXPECT_TRUE(d.CheckBox2->isChecked());
-    EXPECT_FALSE(d.CheckBox6->isChecked());
-    EXPECT_TRUE(d.CheckBox3->isChecked());
-    d.CancelBtn->click();
+    EXPECT_TRUE(test::Widget<QCheckBox>(d, "CheckBox2")->isChecked());
+    EXPECT_FALSE(test::Widget<QCheckBox>(d, "CheckBox6")->isChecked());
+    EXPECT_TRUE(test::Widget<QCheckBox>(d, "CheckBox3")->isChecked());
+    test::Widget<QPushButton>(d, "CancelBtn")->click();
   });
   test::Widget<QAction>(*form, "Updatingwithshowinghiddenitems1")->trigger();
   test::Widget<QAction>(*form, "Hidingbeforeupdate1")->trigger();
   Settings([](TOKBottomDlg1& d) {
-    EXPECT_TRUE(d.CheckBox2->isChecked());
-    EXPECT_TRUE(d.CheckBox6->isChecked());
-    EXPECT_FALSE(d.CheckBox3->isChecked());
-    d.CancelBtn->click();
+    EXPECT_TRUE(test::Widget<QCheckBox>(d, "CheckBox2")->isChecked());
+    EXPECT_TRUE(test::Widget<QCheckBox>(d, "CheckBox6")->isChecked());
+    EXPECT_FALSE(test::Widget<QCheckBox>(d, "CheckBox3")->isChecked());
+    test::Widget<QPushButton>(d, "CancelBtn")->click();
   });
 }
 
@@ -201,7 +210,7 @@ TEST_F(SettingsDialogTest, IntervalsHaveOnePositionPerMessage) {
     Settings([&](TOKBottomDlg1& d) {
       for (size_t r = 0; r < c.cells.size(); ++r)
         if (c.cells[r]) SetCell(d, int(r), c.cells[r]);
-      d.OKBtn->click();
+      test::Widget<QPushButton>(d, "OKBtn")->click();
     });
     EXPECT_EQ(S().noPayIntervals, c.result);
     EXPECT_EQ(S().noPayTemplate, c.messages);
@@ -212,7 +221,7 @@ TEST_F(SettingsDialogTest, GridTakesNoRowsAndKeepsMessagesReadOnly) {
   S().noPayTemplate = "a|b";
   S().noPayIntervals = "1,2";
   Settings([](TOKBottomDlg1& d) {
-    QTableWidget* grid = d.ValueListEditor1;
+    QTableWidget* grid = test::Widget<QTableWidget>(d, "ValueListEditor1");
     EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Message"));
     EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Interval"));
     EXPECT_FALSE(grid->item(0, 0)->flags().testFlag(Qt::ItemIsEditable));
@@ -221,7 +230,7 @@ TEST_F(SettingsDialogTest, GridTakesNoRowsAndKeepsMessagesReadOnly) {
     grid->setCurrentCell(1, 1);
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(grid->rowCount(), 2);
-    d.CancelBtn->click();
+    test::Widget<QPushButton>(d, "CancelBtn")->click();
   });
 }
 
@@ -229,14 +238,14 @@ TEST_F(SettingsDialogTest, AnIntervalStillBeingTypedCountsOnOk) {
   S().noPayTemplate = "a|b";
   S().noPayIntervals = "1,2";
   Settings([](TOKBottomDlg1& d) {
-    QTableWidget* grid = d.ValueListEditor1;
+    QTableWidget* grid = test::Widget<QTableWidget>(d, "ValueListEditor1");
     grid->setCurrentCell(1, 1);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_F2);
     auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("45"));
-    d.OKBtn->click();
+    test::Widget<QPushButton>(d, "OKBtn")->click();
   });
   EXPECT_EQ(S().noPayIntervals, "1,45");
 }
@@ -249,10 +258,10 @@ TEST_F(SettingsDialogTest, OpensWithNoCellEditedAndEnterOrEscapeClosesAtOnce) {
                                                   {Qt::Key_Return, "1440,"}};
   for (const auto& [key, intervals] : keys) {
     Settings([&, key = key](TOKBottomDlg1& d) {
-      QTableWidget* grid = d.ValueListEditor1;
+      QTableWidget* grid = test::Widget<QTableWidget>(d, "ValueListEditor1");
       EXPECT_EQ(grid->indexWidget(grid->currentIndex()), nullptr);
       // The tab order starts at OK, and a digit typed at once edits nothing.
-      EXPECT_EQ(d.focusWidget(), d.OKBtn);
+      EXPECT_EQ(d.focusWidget(), test::Widget<QPushButton>(d, "OKBtn"));
       QTest::keyClick(d.focusWidget(), Qt::Key_5);
       EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("1440"));
       QTest::keyClick(d.focusWidget(), key);
@@ -261,17 +270,17 @@ TEST_F(SettingsDialogTest, OpensWithNoCellEditedAndEnterOrEscapeClosesAtOnce) {
   }
   // A cell is edited when the user starts to: F2, or typing into it.
   Settings([](TOKBottomDlg1& d) {
-    QTableWidget* grid = d.ValueListEditor1;
+    QTableWidget* grid = test::Widget<QTableWidget>(d, "ValueListEditor1");
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_F2);
     EXPECT_NE(grid->indexWidget(grid->currentIndex()), nullptr);
-    d.CancelBtn->click();
+    test::Widget<QPushButton>(d, "CancelBtn")->click();
   });
   Settings([](TOKBottomDlg1& d) {
-    QTableWidget* grid = d.ValueListEditor1;
+    QTableWidget* grid = test::Widget<QTableWidget>(d, "ValueListEditor1");
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_7);
-    d.OKBtn->click();
+    test::Widget<QPushButton>(d, "OKBtn")->click();
   });
   EXPECT_EQ(S().noPayIntervals, "7,");
 }
@@ -281,21 +290,23 @@ TEST_F(SettingsDialogTest, EveryShowingStartsAtTheLeftWithTheDesignColumns) {
   S().noPayIntervals = "1440,60,5";
   for (int showing = 0; showing < 3; ++showing) {
     Settings([&](TOKBottomDlg1& d) {
-      QTableWidget* grid = d.ValueListEditor1;
+      QTableWidget* grid = test::Widget<QTableWidget>(d, "ValueListEditor1");
       EXPECT_EQ(grid->columnWidth(0), 345) << showing;
       EXPECT_EQ(grid->columnWidth(1), 74) << showing;
       EXPECT_EQ(grid->columnViewportPosition(0), 0) << showing;
       // The user goes down the interval column.
       grid->setFocus();
       for (int r = 0; r < 6; ++r) QTest::keyClick(grid, Qt::Key_Down);
-      d.CancelBtn->click();
+      test::Widget<QPushButton>(d, "CancelBtn")->click();
     });
   }
 }
 
 TEST_F(SettingsDialogTest, GroupTitlesSitOnTheFrameLineAndBoxesInside) {
   Settings([](TOKBottomDlg1& d) {
-    for (QGroupBox* group : {d.GroupBox1, d.GroupBox2, d.GroupBox3, d.GroupBox4}) {
+    for (QGroupBox* group :
+         {test::Widget<QGroupBox>(d, "GroupBox1"), test::Widget<QGroupBox>(d, "GroupBox2"),
+          test::Widget<QGroupBox>(d, "GroupBox3"), test::Widget<QGroupBox>(d, "GroupBox4")}) {
       SCOPED_TRACE(group->objectName().toStdString());
       const QImage image = group->grab().toImage();
       // Between the group's children and its right edge only the frame is
@@ -318,7 +329,7 @@ TEST_F(SettingsDialogTest, GroupTitlesSitOnTheFrameLineAndBoxesInside) {
       EXPECT_TRUE(above);
       EXPECT_TRUE(below);
     }
-    d.CancelBtn->click();
+    test::Widget<QPushButton>(d, "CancelBtn")->click();
   });
 }
 
@@ -343,8 +354,8 @@ TEST_F(SettingsDialogTest, AlwaysOnTopTakesEffectWithoutMovingTheWindow) {
   const QWindow* const window = form->windowHandle();
   for (const bool on : {true, false, false}) {
     Settings([&](TOKBottomDlg1& d) {
-      d.CheckBox5->setChecked(on);
-      d.OKBtn->click();
+      test::Widget<QCheckBox>(d, "CheckBox5")->setChecked(on);
+      test::Widget<QPushButton>(d, "OKBtn")->click();
     });
     EXPECT_EQ(S().alwaysOnTop, on ? 1 : 0);
     EXPECT_EQ(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
@@ -362,8 +373,8 @@ TEST_F(SettingsDialogTest, AlwaysOnTopTakesEffectWithoutMovingTheWindow) {
 TEST_F(SettingsDialogTest, BlockPopupsAboveOneShowsCheckedAndStaysOn) {
   S().blockPopups = 2;
   Settings([](TOKBottomDlg1& d) {
-    EXPECT_TRUE(d.CheckBox1->isChecked());
-    d.OKBtn->click();
+    EXPECT_TRUE(test::Widget<QCheckBox>(d, "CheckBox1")->isChecked());
+    test::Widget<QPushButton>(d, "OKBtn")->click();
   });
   EXPECT_EQ(S().blockPopups, 1);
 }

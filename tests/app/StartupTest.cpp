@@ -13,6 +13,7 @@
 #include "app/widgets/FaucetListBox.h"
 #include "tests/support/EndedProcess.h"
 #include "tests/support/window/EventLoopWait.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/StartedWindow.h"
 #include "tests/support/window/Widget.h"
 
@@ -70,10 +71,10 @@ TEST_F(StartupTest, WindowShowsWhatTheSettingsSay) {
   EXPECT_TRUE(monero->isReadOnly());
   EXPECT_EQ(monero->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
   EXPECT_EQ(test::LockButtonAt(f, Tab("Monero"))->icon().cacheKey(),
-            f.ImageList2.Image(0).cacheKey());
+            FormSteps::LockImages(f).Image(0).cacheKey());
   EXPECT_FALSE(litecoin->isReadOnly());  // only exactly "1" locks
   EXPECT_EQ(test::LockButtonAt(f, Tab("Litecoin"))->icon().cacheKey(),
-            f.ImageList2.Image(1).cacheKey());
+            FormSteps::LockImages(f).Image(1).cacheKey());
   EXPECT_EQ(test::AddressEditAt(f, Tab("Bitcoin"))->text(), "1BoatSLRHtKNngkdXEeobR76b53LETtpyT");
 
   EXPECT_TRUE(test::Widget<QToolButton>(f, "ToolButton1")->isChecked());
@@ -100,9 +101,9 @@ TEST_F(StartupTest, WindowShowsWhatTheSettingsSay) {
   EXPECT_FALSE(test::Widget<FileDialogComponent>(f, "SaveDialog2")
                    ->testOption(QFileDialog::DontConfirmOverwrite));
   EXPECT_EQ(f.Language(), "ru");
-  EXPECT_TRUE(f.WebBrowser1->Initialized());
-  EXPECT_FALSE(f.WebBrowser1->IsVisible());
-  EXPECT_FALSE(f.WebBrowser2->IsVisible());
+  EXPECT_TRUE(FormSteps::WebBrowser1(f)->Initialized());
+  EXPECT_FALSE(FormSteps::WebBrowser1(f)->IsVisible());
+  EXPECT_FALSE(FormSteps::WebBrowser2(f)->IsVisible());
 }
 
 TEST_F(StartupTest, WithNoTabSwitchedOnTheBitcoinTabShows) {
@@ -304,7 +305,7 @@ TEST_F(StartupTest, AfterAFailedLoadAWholeIndexCommandMakesTheExitSaveTheIndex) 
   TForm1& f = Start();
   ASSERT_FALSE(f.IndexIsLoaded());
   f.UserPrompts().confirm = [](QWidget*, const QString&) { return true; };
-  f.ClearIndex1Click();  // writes index.csv from memory
+  test::Trigger(f, "ClearIndex1");  // writes index.csv from memory
   EXPECT_TRUE(f.IndexIsLoaded());
   FaucetItem& row = f.Rows().Append();
   row.Edit(fCurrency) = "bitcoin";

@@ -13,6 +13,7 @@
 #include "tests/support/DemoServerProcess.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestHttpServer.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/ModalScript.h"
 #include "tests/support/window/StartedWindow.h"
 #include "tests/support/window/Widget.h"
@@ -78,9 +79,9 @@ class UpdateIndexTest : public WindowFixture {
   UpdThread* CancelOnRequest(size_t n) {
     ModalScript cancel;
     cancel.Then([&] { return RequestsArrived(n) && dialog->isVisible(); },
-                [&] { dialog->Button1->click(); });
+                [&] { test::Widget<QPushButton>(*dialog, "Button1")->click(); });
     dialog->exec();
-    return dialog->DownloadThread;
+    return dialog->LatestDownload();
   }
 
   DemoIndexServer server;
@@ -91,17 +92,17 @@ TEST_F(UpdateIndexTest, DialogLayout) {
   EXPECT_EQ(dialog->objectName(), "OKBottomDlg");
   EXPECT_EQ(dialog->windowTitle(), "Update Progress");
   EXPECT_EQ(dialog->size(), QSize(400, 81));
-  EXPECT_EQ(dialog->ProgressBar1->objectName(), "ProgressBar1");
-  EXPECT_EQ(dialog->ProgressBar1->geometry(), QRect(8, 8, 384, 24));
-  EXPECT_EQ(dialog->Button1->objectName(), "Button1");
-  EXPECT_EQ(dialog->Button1->geometry(), QRect(160, 48, 75, 25));
-  EXPECT_EQ(dialog->Button1->text(), "Cancel");
-  EXPECT_EQ(dialog->TranslatedLang, "");
+  EXPECT_EQ(test::Widget<QProgressBar>(*dialog, "ProgressBar1")->objectName(), "ProgressBar1");
+  EXPECT_EQ(test::Widget<QProgressBar>(*dialog, "ProgressBar1")->geometry(), QRect(8, 8, 384, 24));
+  EXPECT_EQ(test::Widget<QPushButton>(*dialog, "Button1")->objectName(), "Button1");
+  EXPECT_EQ(test::Widget<QPushButton>(*dialog, "Button1")->geometry(), QRect(160, 48, 75, 25));
+  EXPECT_EQ(test::Widget<QPushButton>(*dialog, "Button1")->text(), "Cancel");
+  EXPECT_EQ(dialog->TranslatedLanguage(), "");
   EXPECT_TRUE(test::Widget<QAction>(*form, "Updateindex1")->isEnabled());
 }
 
 TEST_F(UpdateIndexTest, TheServerSeesOneGetWithTheFixedHeadersAndNoRedirectIsFollowed) {
-  form->Updateindex1Click();  // an empty index: no question
+  test::Trigger(*form, "Updateindex1");  // an empty index: no question
   EXPECT_TRUE(questions.isEmpty());
   EXPECT_EQ(Sorted(ListedNames()), Sorted(kDemoBitcoinFaucets));
 
@@ -115,7 +116,7 @@ TEST_F(UpdateIndexTest, TheServerSeesOneGetWithTheFixedHeadersAndNoRedirectIsFol
 
   server.Mode("redirect");
   const int rows = form->Rows().RowCount();
-  form->Updateindex1Click();
+  test::Trigger(*form, "Updateindex1");
   EXPECT_EQ(questions, QStringList{"Are you sure you want to update Index?"});
   requests = server.Requests();
   ASSERT_EQ(requests.size(), 2u);  // the redirect's target was never asked
@@ -142,19 +143,22 @@ TEST_F(UpdateIndexTest, ProgressReachesTheDialog) {
        {Case{"large", large, true}, Case{"slow", normal, true}, Case{"chunked", normal, false}}) {
     server.Mode(c.mode);
     const std::string& body = c.body;
-    dialog->ProgressBar1->setRange(0, 100);
+    test::Widget<QProgressBar>(*dialog, "ProgressBar1")->setRange(0, 100);
     std::set<int> positions;
     ModalScript sample;
     sample.Then(
         [&] {
-          positions.insert(dialog->ProgressBar1->value());
+          positions.insert(test::Widget<QProgressBar>(*dialog, "ProgressBar1")->value());
           return !dialog->isVisible();
         },
         [] {});
     dialog->exec();
-    EXPECT_EQ(dialog->ProgressBar1->maximum(), c.lengthAnnounced ? int(body.size()) : 0) << c.mode;
+    EXPECT_EQ(test::Widget<QProgressBar>(*dialog, "ProgressBar1")->maximum(),
+              c.lengthAnnounced ? int(body.size()) : 0)
+        << c.mode;
     if (c.lengthAnnounced) {
-      EXPECT_EQ(dialog->ProgressBar1->value(), int(body.size())) << c.mode;
+      EXPECT_EQ(test::Widget<QProgressBar>(*dialog, "ProgressBar1")->value(), int(body.size()))
+          << c.mode;
     }
     if (std::string(c.mode) == "slow") {
       positions.erase(0);
@@ -175,15 +179,15 @@ TEST_F(UpdateIndexTest, CancelClosesAtOnceAndTheTransferEndingLaterWritesNothing
             [&] {
               // Neither a default nor a cancel button: Enter and Escape do nothing.
               QTest::keyClick(dialog.get(), Qt::Key_Escape);
-              QTest::keyClick(dialog->Button1, Qt::Key_Return);
+              QTest::keyClick(test::Widget<QPushButton>(*dialog, "Button1"), Qt::Key_Return);
               openAfterKeys = dialog->isVisible();
             })
-      .Then([&] { dialog->Button1->click(); });
-  form->Updateindex1Click();  // returns while the server still says nothing
+      .Then([&] { test::Widget<QPushButton>(*dialog, "Button1")->click(); });
+  test::Trigger(*form, "Updateindex1");  // returns while the server still says nothing
   EXPECT_TRUE(script.Done());
   EXPECT_TRUE(openAfterKeys);
   EXPECT_FALSE(dialog->isVisible());
-  UpdThread* first = dialog->DownloadThread;
+  UpdThread* first = dialog->LatestDownload();
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(first->Finished());
   const QString status = Status();
@@ -273,7 +277,7 @@ TEST_F(UpdateIndexTest, FailuresGoInFrontOfTheStatusTextAndLeaveNoFile) {
 TEST_F(UpdateIndexTest, AWebPageInPlaceOfTheIndexChangesNothing) {
   AddRow("Moon", "http://moon.example/");
   server.Mode("html");
-  form->Updateindex1Click();
+  test::Trigger(*form, "Updateindex1");
   EXPECT_EQ(form->Rows().RowCount(), 2);
   EXPECT_FALSE(fs::exists(form->IndexAndFiles().files.csv));
   EXPECT_TRUE(Status().startsWith("Received a web page, not an index | "))
@@ -304,12 +308,12 @@ TEST_F(UpdateIndexTest, ASuccessfulUpdateRotatesTheBackupsTwiceAndListsTheFaucet
   WriteBytes(form->IndexAndFiles().files.csv, onDisk);
   AddRow("Moon", "http://moon.example/");
   AddRow("Sun", "http://sun.example/");
-  form->RebuildList();
+  FormSteps::RebuildList(*form);
   Select(0);
-  form->ListBox1DblClick();
+  test::Trigger(*form, "Load1");
   ASSERT_NE(form->BrowsingControl().BrowsedItem(), nullptr);
 
-  form->Updateindex1Click();
+  test::Trigger(*form, "Updateindex1");
   EXPECT_EQ(questions, QStringList{"Are you sure you want to update Index?"});
   EXPECT_EQ(form->BrowsingControl().BrowsedItem(), nullptr);
   EXPECT_EQ(ReadBytes(form->IndexAndFiles().files.bak2), onDisk);
@@ -363,7 +367,7 @@ TEST_F(FirstStartTest, DownloadsAndListsTheDemoFaucetsWithTheDialogOnScreen) {
                 server.Release();
               });
   StartWithDialog();
-  ASSERT_TRUE(WaitUntil([&] { return !form->FirstShow && !dialog->isVisible(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !FormSteps::FirstShow(*form) && !dialog->isVisible(); }));
   EXPECT_TRUE(shownWhileDownloading);
   EXPECT_EQ(Sorted(ListedNames(*form)), Sorted(kDemoBitcoinFaucets));
   EXPECT_NE(ReadBytes(DataFile("index.csv")).find("Demo Litecoin Faucet"), std::string::npos);
@@ -375,14 +379,14 @@ TEST_F(FirstStartTest, DownloadsAndListsTheDemoFaucetsWithTheDialogOnScreen) {
 TEST_F(FirstStartTest, ClosingWhileTheServerNeverAnswersEndsAndSaves) {
   Write(Data("index.csv"), "Currency;Name;Url;Interval\r\nbitcoin;Moon;http://moon.example/;5\r\n");
   StartWithDialog();
-  ASSERT_TRUE(WaitUntil([&] { return !form->FirstShow; }));
+  ASSERT_TRUE(WaitUntil([&] { return !FormSteps::FirstShow(*form); }));
   server.Mode("silent");
   form->UserPrompts().confirm = [](QWidget*, const QString&) { return true; };
   ModalScript script;
   script.Then([&] { return dialog->isVisible() && server.Requests().size() == 1; },
-              [&] { dialog->Button1->click(); });
-  form->Updateindex1Click();
-  ASSERT_FALSE(dialog->DownloadThread->Finished());
+              [&] { test::Widget<QPushButton>(*dialog, "Button1")->click(); });
+  test::Trigger(*form, "Updateindex1");
+  ASSERT_FALSE(dialog->LatestDownload()->Finished());
 
   form->close();
   dialog.reset();  // would wait for the silent server for ever

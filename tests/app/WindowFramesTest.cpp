@@ -176,9 +176,9 @@ TEST_F(WindowFramesTest, TextOnFixedBackgroundsStaysReadableUnderADarkPalette) {
       {test::Widget<QLabel>(coin, "YourLabel1"), "Your"},
       {test::Widget<QLabel>(coin, "AddressLabel1"), "address"},
       {test::AddressEditAt(f, 0), "address edit"},
-      {about->ProductName, "ProductName"},
-      {about->Label1, "version"},
-      {about->Label4, "checking"}};
+      {test::Widget<QLabel>(*about, "ProductName"), "ProductName"},
+      {test::Widget<QLabel>(*about, "Label1"), "version"},
+      {test::Widget<QLabel>(*about, "Label4"), "checking"}};
   for (const auto& [widget, name] : texts) EXPECT_GT(TextContrast(*widget), 120) << name;
   about->hide();
   QApplication::setPalette(before);

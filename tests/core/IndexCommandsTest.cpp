@@ -108,9 +108,9 @@ TEST_F(IndexCommandsTest, CompactionLeavesWhatASaveAndALoadWould) {
 TEST_F(IndexCommandsTest, AnUpdateWithoutADownloadChangesNothing) {
   StartWith("bitcoin;One;http://one.example/\r\n");
   EXPECT_EQ(UpdateIndexFromDownload(state, state.files.tmp2, options, server, user),
-            IndexUpdate::missing);
+            IndexUpdate::Missing);
   EXPECT_EQ(UpdateIndexFromFile(state, Path("vanished.csv"), options, server, user),
-            IndexUpdate::missing);
+            IndexUpdate::Missing);
   EXPECT_EQ(index.RowCount(), 3);
   EXPECT_EQ(ReadBytes(state.files.csv), onDisk);
   EXPECT_FALSE(Exists(state.files.bak));
@@ -122,7 +122,7 @@ TEST_F(IndexCommandsTest, AnUpdateRotatesTheBackupsAroundTheMerge) {
   const std::string beforeMerge = IndexFileText(index, '.');
 
   ASSERT_EQ(UpdateIndexFromDownload(state, state.files.tmp2, options, server, user),
-            IndexUpdate::merged);
+            IndexUpdate::Merged);
   EXPECT_EQ(ReadBytes(state.files.bak2), onDisk);
   EXPECT_EQ(ReadBytes(state.files.bak), beforeMerge);
   EXPECT_EQ(ReadBytes(state.files.csv), IndexFileText(index, '.'));
@@ -156,16 +156,16 @@ TEST_F(IndexCommandsTest, EveryPauseOfAnUpdateSeesAWholeIndex) {
     }
   };
   ASSERT_EQ(UpdateIndexFromDownload(state, state.files.tmp2, options, server, user, check),
-            IndexUpdate::merged);
+            IndexUpdate::Merged);
   // read, saved, compacted, merged, saved
   EXPECT_EQ(rowCounts, (std::vector<int>{4, 4, 3, 4, 4}));
 
   rowCounts.clear();
   EXPECT_EQ(UpdateIndexFromDownload(state, state.files.tmp2, options, server, user, check),
-            IndexUpdate::missing);
+            IndexUpdate::Missing);
   WriteBytes(state.files.tmp2, "<html></html>");
   EXPECT_EQ(UpdateIndexFromDownload(state, state.files.tmp2, options, server, user, check),
-            IndexUpdate::refused);
+            IndexUpdate::Refused);
   EXPECT_TRUE(rowCounts.empty());
 }
 
@@ -174,23 +174,43 @@ TEST_F(IndexCommandsTest, AnUpdateFromAFileLeavesThatFileAlone) {
   const std::string chosen = Path("chosen.csv");
   WriteBytes(chosen, kHeaderLine + "bitcoin;Renamed;http://one.example/\r\n");
   const std::string chosenBytes = ReadBytes(chosen);
-  ASSERT_EQ(UpdateIndexFromFile(state, chosen, options, server, user), IndexUpdate::merged);
+  ASSERT_EQ(UpdateIndexFromFile(state, chosen, options, server, user), IndexUpdate::Merged);
   EXPECT_EQ(ReadBytes(chosen), chosenBytes);
   EXPECT_EQ(index.Row(1)[fName], "Renamed");
   EXPECT_EQ(ReadBytes(state.files.bak2), onDisk);
 }
 
-// The file is read before anything is saved: a file that cannot be read
-// stops the update with the index and its files as they were.
+// The file is read before anything is saved or marked: a file that cannot
+// be read stops the update with the index, its table, the template lists and
+// its files as they were.
 TEST_F(IndexCommandsTest, AFileThatCannotBeReadStopsTheUpdateBeforeAnythingIsWritten) {
-  StartWith("bitcoin;One;http://one.example/\r\n");
-  options.clearing = 1;
+  StartWith(
+      "bitcoin;Shown;http://s.example/\r\n"
+      "bitcoin;Hidden;http://h.example/;;;;1\r\n");
+  server.noPay = "server";
+  user.noPay = "user";
   const std::string inMemory = IndexFileText(index, '.');
-  EXPECT_THROW(UpdateIndexFromFile(state, "/proc/self/mem", options, server, user), EInOutError);
-  EXPECT_EQ(IndexFileText(index, '.'), inMemory);
-  EXPECT_EQ(HiddenOf(1) + HiddenOf(2), "");
-  EXPECT_EQ(ReadBytes(state.files.csv), onDisk);
-  EXPECT_FALSE(Exists(state.files.bak));
+  std::filesystem::create_directory(Path("folder.csv"));
+  const struct {
+    std::string path;
+    bool raises;  // else there is no file to merge
+  } cases[] = {{Path("missing.csv"), false}, {Path("folder.csv"), false}, {"/proc/self/mem", true}};
+  for (const auto& c : cases) {
+    for (const UpdatingOptions o : {UpdatingOptions{0, 0, 1}, UpdatingOptions{1, 1, 0}}) {
+      if (c.raises)
+        EXPECT_THROW(UpdateIndexFromFile(state, c.path, o, server, user), EInOutError) << c.path;
+      else
+        EXPECT_EQ(UpdateIndexFromFile(state, c.path, o, server, user), IndexUpdate::Missing);
+      EXPECT_EQ(IndexFileText(index, '.'), inMemory) << c.path;
+      EXPECT_EQ(HiddenOf(1) + HiddenOf(2) + HiddenOf(3), "1") << c.path;
+      EXPECT_EQ(urlRowMap.GetItem("http://s.example/"), 1);
+      EXPECT_EQ(urlRowMap.GetItem("http://h.example/"), 2);
+      EXPECT_EQ(server.noPay, "server");
+      EXPECT_EQ(user.noPay, "user");
+      EXPECT_EQ(ReadBytes(state.files.csv), onDisk);
+      EXPECT_FALSE(Exists(state.files.bak));
+    }
+  }
 }
 
 // With "Clearing before updating" on, a body without the index's header would
@@ -208,11 +228,11 @@ TEST_F(IndexCommandsTest, AFileThatIsNotAnIndexIsRefusedBeforeAnythingIsWritten)
   for (const std::string& body : bodies) {
     SCOPED_TRACE(body.substr(0, 30));
     WriteBytes(chosen, body);
-    EXPECT_EQ(UpdateIndexFromFile(state, chosen, options, server, user), IndexUpdate::refused);
+    EXPECT_EQ(UpdateIndexFromFile(state, chosen, options, server, user), IndexUpdate::Refused);
     EXPECT_TRUE(ReadBytes(chosen) == body);
     WriteBytes(state.files.tmp2, body);
     EXPECT_EQ(UpdateIndexFromDownload(state, state.files.tmp2, options, server, user),
-              IndexUpdate::refused);
+              IndexUpdate::Refused);
     EXPECT_FALSE(Exists(state.files.tmp2));
     EXPECT_EQ(IndexFileText(index, '.'), inMemory);
     EXPECT_EQ(ReadBytes(state.files.csv), onDisk);
@@ -243,9 +263,9 @@ TEST_F(IndexCommandsTest, WithoutADataFolderTheCommandsChangeNothing) {
   const std::string inMemory = IndexFileText(index, '.');
   state.files = IndexFilePaths();
   EXPECT_FALSE(IndexHasDataFolder(state));
-  EXPECT_EQ(UpdateIndexFromFile(state, chosen, options, server, user), IndexUpdate::noDataFolder);
+  EXPECT_EQ(UpdateIndexFromFile(state, chosen, options, server, user), IndexUpdate::NoDataFolder);
   EXPECT_EQ(UpdateIndexFromDownload(state, downloaded, options, server, user),
-            IndexUpdate::noDataFolder);
+            IndexUpdate::NoDataFolder);
   EXPECT_FALSE(ClearIndex(state));
   EXPECT_EQ(IndexFileText(index, '.'), inMemory);
   EXPECT_TRUE(urlRowMap.Exists("http://one.example/"));

@@ -24,9 +24,8 @@ class IndexDownloadTest : public IndexFolderTest {};
 // Why the download checks the body at all: merged as it is, the page leaves
 // rows of markup in the index, which every later save keeps.
 TEST_F(IndexDownloadTest, ASignInPageMergedAsAnIndexAddsRowsOfMarkup) {
-  WriteBytes(Path("index.tmp2"), kSignInPage);
   TemplateLists server, user;
-  MergeIndex(state, Path("index.tmp2"), ';', {}, server, user);
+  MergeIndexText(state, kSignInPage, ';', {}, server, user);
   ASSERT_EQ(index.RowCount(), 3);
   EXPECT_EQ(index.Row(1)[fCurrency], "body { font-family: sans-serif");
   EXPECT_EQ(index.Row(2)[fCurrency], "<script>var tries = 0");
@@ -44,25 +43,25 @@ TEST_F(IndexDownloadTest, OnlyABodyThatBeginsWithTheIndexHeaderIsAnIndex) {
     R refusal;
   };
   const Case cases[] = {
-      {kHeaderLine, R::none},
-      {kHeaderLine + "bitcoin;<b>Bold</b>;http://a.example/;5\r\n", R::none},
-      {"Currency;Name;Url;Interval;Input\r\nbitcoin;A;http://a.example/;5;\r\n", R::none},
-      {"\xEF\xBB\xBF" + kHeaderLine, R::none},
-      {"\"Currency\";\"Name\";\"Url\";\"Interval\";\"Input\"\n", R::none},
-      {"Currency;Name;Url;Interval;Input", R::none},
-      {kSignInPage, R::webPage},
-      {"\xEF\xBB\xBF  \r\n\t<html><body>Error; try later</body></html>", R::webPage},
-      {"<?xml version=\"1.0\"?><error/>", R::webPage},
-      {"", R::notAnIndex},
-      {"\r\n", R::notAnIndex},
-      {"{\"status\":\"maintenance\"}", R::notAnIndex},
-      {"Service unavailable", R::notAnIndex},
-      {"bitcoin;No header;http://a.example/;5\r\n", R::notAnIndex},
-      {"\r\n" + kHeaderLine, R::notAnIndex},
-      {"Currency;Name;Url;Interval\r\nbitcoin;A;http://a.example/;5\r\n", R::notAnIndex},
-      {"currency;name;url;interval;input\r\n", R::notAnIndex},
-      {"Currency,Name,Url,Interval,Input\r\n", R::notAnIndex},
-      {binary, R::notAnIndex},
+      {kHeaderLine, R::None},
+      {kHeaderLine + "bitcoin;<b>Bold</b>;http://a.example/;5\r\n", R::None},
+      {"Currency;Name;Url;Interval;Input\r\nbitcoin;A;http://a.example/;5;\r\n", R::None},
+      {"\xEF\xBB\xBF" + kHeaderLine, R::None},
+      {"\"Currency\";\"Name\";\"Url\";\"Interval\";\"Input\"\n", R::None},
+      {"Currency;Name;Url;Interval;Input", R::None},
+      {kSignInPage, R::WebPage},
+      {"\xEF\xBB\xBF  \r\n\t<html><body>Error; try later</body></html>", R::WebPage},
+      {"<?xml version=\"1.0\"?><error/>", R::WebPage},
+      {"", R::NotAnIndex},
+      {"\r\n", R::NotAnIndex},
+      {"{\"status\":\"maintenance\"}", R::NotAnIndex},
+      {"Service unavailable", R::NotAnIndex},
+      {"bitcoin;No header;http://a.example/;5\r\n", R::NotAnIndex},
+      {"\r\n" + kHeaderLine, R::NotAnIndex},
+      {"Currency;Name;Url;Interval\r\nbitcoin;A;http://a.example/;5\r\n", R::NotAnIndex},
+      {"currency;name;url;interval;input\r\n", R::NotAnIndex},
+      {"Currency,Name,Url,Interval,Input\r\n", R::NotAnIndex},
+      {binary, R::NotAnIndex},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckIndexBody(c.body), c.refusal) << c.body.substr(0, 60);
 }

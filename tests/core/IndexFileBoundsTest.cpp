@@ -73,7 +73,7 @@ TEST_F(IndexFileBoundsTest, ADownloadMergedIsReadAgain) {
              }));
   UpdatingOptions options;
   TemplateLists server, user;
-  ASSERT_EQ(UpdateIndexFromDownload(state, f.tmp2, options, server, user, {}), IndexUpdate::merged);
+  ASSERT_EQ(UpdateIndexFromDownload(state, f.tmp2, options, server, user, {}), IndexUpdate::Merged);
   const int rows = index.RowCount();
   const std::string saved = ReadBytes(f.csv);
   ASSERT_GT(int64_t(saved.size()), kMaxIndexDownloadBytes);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 
@@ -23,8 +22,7 @@ class IndexMergeTest : public test::IndexFolderTest {
     LoadIndex(state, Path("start.csv"));
   }
   void Merge(const std::string& lines, const UpdatingOptions& options = {}) {
-    WriteBytes(Path("merge.csv"), kHeaderLine + lines);
-    MergeIndex(state, Path("merge.csv"), ';', options, server, user);
+    MergeIndexText(state, kHeaderLine + lines, ';', options, server, user);
   }
   std::string HiddenStates() const {
     std::string text;
@@ -240,30 +238,6 @@ TEST_F(IndexMergeTest, MergeTemplateListGivesWhatTheRuleGivesForRandomLists) {
     const std::string user = list(6), server = list(6);
     ASSERT_EQ(MergeTemplateList(user, server), MergeTemplateListByTheRule(user, server))
         << "\"" << user << "\" + \"" << server << "\"";
-  }
-}
-
-TEST_F(IndexMergeTest, AFileThatCannotBeReadChangesNothing) {
-  Start(
-      "bitcoin;Shown;http://s.example/\r\n"
-      "bitcoin;Hidden;http://h.example/;;;;1\r\n");
-  server.noPay = "server";
-  user.noPay = "user";
-  const FaucetItem before1 = index.Row(1);
-  const FaucetItem before2 = index.Row(2);
-  std::filesystem::create_directory(Path("folder.csv"));
-  for (const std::string& bad :
-       {Path("missing.csv"), Path("folder.csv"), std::string("/proc/self/mem")}) {
-    for (const UpdatingOptions options : {UpdatingOptions{0, 0, 1}, UpdatingOptions{1, 1, 0}}) {
-      EXPECT_THROW(MergeIndex(state, bad, ';', options, server, user), EInOutError) << bad;
-      ASSERT_EQ(index.RowCount(), 3);
-      EXPECT_EQ(index.Row(1).Fields(), before1.Fields()) << bad;
-      EXPECT_EQ(index.Row(2).Fields(), before2.Fields()) << bad;
-      EXPECT_EQ(urlRowMap.GetItem("http://s.example/"), 1);
-      EXPECT_EQ(urlRowMap.GetItem("http://h.example/"), 2);
-      EXPECT_EQ(server.noPay, "server");
-      EXPECT_EQ(user.noPay, "user");
-    }
   }
 }
 

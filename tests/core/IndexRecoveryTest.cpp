@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/core/claim/ClaimState.h"
+#include "app/core/index/FileBytes.h"
 #include "app/core/index/IndexLines.h"
 #include "app/core/index/IndexMerge.h"
 #include "app/core/items/ItemEdits.h"
@@ -122,7 +123,8 @@ TEST_F(IndexRecoveryTest, EveryEditIsHandedOutAndLookingIsNone) {
        }},
       {"a row assigned", [&] { index.Row(3) = index.Row(1); }},
       {"fields of a line", [&] { SplitIndexLine("dash;Four", ';', index.Row(3)); }},
-      {"merged", [&] { MergeIndex(state, Path("merged.csv"), ';', {}, server, user); }},
+      {"merged",
+       [&] { MergeIndexText(state, ReadWholeFile(Path("merged.csv")), ';', {}, server, user); }},
       {"loaded", [&] { LoadIndex(state, Path("other.csv")); }},
       {"cleared", [&] { index.Clear(); }},
   };

@@ -101,7 +101,7 @@ TEST_F(OutsideFilesTest, SettingsThatAreNotAFileReadAsDefaultsAndStay) {
                      [&] {
                        const IniFile ini = IniFile::Load(settings);
                        ASSERT_TRUE(ini.LoadError().file);
-                       EXPECT_EQ(ini.LoadError().file->refusal, FileRefusal::kNotRegular);
+                       EXPECT_EQ(ini.LoadError().file->refusal, FileRefusal::NotRegular);
                        EXPECT_EQ(ReadAppSettings(ini, {}).sortBy, 4);  // the default
                        saved = SaveAppSettings(settings, AppSettings());
                        EXPECT_TRUE(pipe ? std::filesystem::is_fifo(settings)

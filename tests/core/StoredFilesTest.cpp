@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/core/index/FileBytes.h"
 #include "app/core/index/IndexFile.h"
 #include "app/core/index/IndexMerge.h"
 #include "app/core/settings/AppSettings.h"
@@ -56,8 +57,8 @@ TEST(StoredFilesTest, IndexIsWrittenByteForByteAsBefore) {
   LoadIndex(state, KT_TEST_DATA "/stored/index-input.csv");
   TemplateLists server;
   TemplateLists user{"was sent", "", "adcopy_response", ""};
-  MergeIndex(state, KT_TEST_DATA "/stored/index-server.csv", ';', UpdatingOptions{1, 1, 0}, server,
-             user);
+  MergeIndexText(state, ReadWholeFile(KT_TEST_DATA "/stored/index-server.csv"), ';',
+                 UpdatingOptions{1, 1, 0}, server, user);
   SaveIndex(state, state.files.csv, false);
 
   const std::string expected = Stored("index-written.csv");

@@ -17,15 +17,15 @@ TEST(UpdatingOptionsRulesTest, HidingNeedsShowingAndNoClearing) {
     bool on;
     Options after;
   } const cases[] = {
-      {{0, 0, 1}, O::hidingBeforeUpdating, true, {1, 1, 0}},
-      {{1, 0, 0}, O::hidingBeforeUpdating, true, {1, 1, 0}},
-      {{0, 0, 1}, O::hidingBeforeUpdating, false, {0, 0, 1}},
-      {{1, 1, 0}, O::withShowingHiddenItems, false, {0, 0, 0}},
-      {{0, 0, 0}, O::withShowingHiddenItems, true, {1, 0, 0}},
-      {{1, 1, 0}, O::clearingBeforeUpdating, true, {1, 0, 1}},
-      {{1, 0, 1}, O::clearingBeforeUpdating, false, {1, 0, 0}},
+      {{0, 0, 1}, O::HidingBeforeUpdating, true, {1, 1, 0}},
+      {{1, 0, 0}, O::HidingBeforeUpdating, true, {1, 1, 0}},
+      {{0, 0, 1}, O::HidingBeforeUpdating, false, {0, 0, 1}},
+      {{1, 1, 0}, O::WithShowingHiddenItems, false, {0, 0, 0}},
+      {{0, 0, 0}, O::WithShowingHiddenItems, true, {1, 0, 0}},
+      {{1, 1, 0}, O::ClearingBeforeUpdating, true, {1, 0, 1}},
+      {{1, 0, 1}, O::ClearingBeforeUpdating, false, {1, 0, 0}},
       // A stored value other than 0 or 1 is neither forced on nor cleared.
-      {{2, 0, 2}, O::hidingBeforeUpdating, true, {2, 1, 2}},
+      {{2, 0, 2}, O::HidingBeforeUpdating, true, {2, 1, 2}},
   };
   for (const Case& c : cases) {
     AppSettings s;
@@ -49,12 +49,12 @@ TEST(UpdatingOptionsRulesTest, CheckBoxesFollowTheSameRule) {
     bool on;
     C after;
   } const cases[] = {
-      {{false, false, true}, O::hidingBeforeUpdating, true, {true, true, false}},
-      {{true, true, false}, O::hidingBeforeUpdating, false, {true, false, false}},
-      {{true, true, false}, O::withShowingHiddenItems, false, {false, false, false}},
-      {{false, false, false}, O::withShowingHiddenItems, true, {true, false, false}},
-      {{true, true, false}, O::clearingBeforeUpdating, true, {true, false, true}},
-      {{true, false, true}, O::clearingBeforeUpdating, false, {true, false, false}},
+      {{false, false, true}, O::HidingBeforeUpdating, true, {true, true, false}},
+      {{true, true, false}, O::HidingBeforeUpdating, false, {true, false, false}},
+      {{true, true, false}, O::WithShowingHiddenItems, false, {false, false, false}},
+      {{false, false, false}, O::WithShowingHiddenItems, true, {true, false, false}},
+      {{true, true, false}, O::ClearingBeforeUpdating, true, {true, false, true}},
+      {{true, false, true}, O::ClearingBeforeUpdating, false, {true, false, false}},
   };
   for (const Case& c : cases) {
     C checks = c.before;

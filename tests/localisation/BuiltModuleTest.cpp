@@ -76,23 +76,23 @@ TEST_F(BuiltModule, FileErrorsReadInTheActiveLanguage) {
     const char* russian;
   };
   const Case cases[] = {
-      {{FileStep::kWrite, path, EFBIG},
+      {{FileStep::Write, path, EFBIG},
        "Cannot write \"%s\": %e",
        "\u041D\u0435 \u0443\u0434\u0430\u0451\u0442\u0441\u044F "
        "\u0437\u0430\u043F\u0438\u0441\u0430\u0442\u044C \"%s\": %e"},
-      {{FileStep::kCreateIn, "/home/\xD0\xBF", EFBIG},
+      {{FileStep::CreateIn, "/home/\xD0\xBF", EFBIG},
        "Cannot create a file in \"%s\": %e",
        nullptr},
-      {{FileStep::kCreateFolder, "/home/\xD0\xBF", EFBIG},
+      {{FileStep::CreateFolder, "/home/\xD0\xBF", EFBIG},
        "Cannot create the folder \"%s\": %e",
        nullptr},
-      {{FileStep::kRead, path, 0, FileRefusal::kNotRegular},
+      {{FileStep::Read, path, 0, FileRefusal::NotRegular},
        "Cannot read \"%s\": it is not a regular file",
        nullptr},
-      {{FileStep::kRead, path, 0, FileRefusal::kTooLarge, 64 << 20},
+      {{FileStep::Read, path, 0, FileRefusal::TooLarge, 64 << 20},
        "Cannot read \"%s\": it is larger than 64 MiB",
        nullptr},
-      {{FileStep::kRead, path, EFBIG, FileRefusal::kNone, 0, true},
+      {{FileStep::Read, path, EFBIG, FileRefusal::None, 0, true},
        "Cannot read \"%s\": %e; the file was left as it is",
        nullptr},
   };

@@ -97,7 +97,7 @@ TEST(AtomicFileTest, StagedFileAppearsOnlyWhenCommitted) {
   const Outcome committed = nowhere.Commit();
   EXPECT_FALSE(committed.ok());
   ASSERT_TRUE(committed.file);
-  EXPECT_EQ(committed.file->step, FileStep::kWrite);
+  EXPECT_EQ(committed.file->step, FileStep::Write);
   EXPECT_NE(committed.file->path.find("missing/f"), std::string::npos) << committed.file->path;
 }
 

@@ -68,10 +68,10 @@ TEST(FileSystemTest, OnlyRegularFilesWithinTheBoundAreRead) {
     FileRefusal refusal;  // kNone: read whole
   };
   const Case cases[] = {
-      {"a file of the bound", dir / "five", 5, FileRefusal::kNone},
-      {"a file past the bound", dir / "five", 4, FileRefusal::kTooLarge},
-      {"a link to /dev/zero", dir / "zero", 1 << 20, FileRefusal::kNotRegular},
-      {"a pipe nobody writes to", dir / "pipe", 1 << 20, FileRefusal::kNotRegular},
+      {"a file of the bound", dir / "five", 5, FileRefusal::None},
+      {"a file past the bound", dir / "five", 4, FileRefusal::TooLarge},
+      {"a link to /dev/zero", dir / "zero", 1 << 20, FileRefusal::NotRegular},
+      {"a pipe nobody writes to", dir / "pipe", 1 << 20, FileRefusal::NotRegular},
   };
   for (const Case& c : cases) {
     std::unique_ptr<PipeWithoutWriter> pipe;
@@ -81,13 +81,13 @@ TEST(FileSystemTest, OnlyRegularFilesWithinTheBoundAreRead) {
     }
     const FileRead read = ReadFileBytes(c.path, c.limit);
     pipe.reset();
-    if (c.refusal == FileRefusal::kNone) {
+    if (c.refusal == FileRefusal::None) {
       EXPECT_TRUE(read.ok()) << c.what;
       EXPECT_EQ(read.bytes, "12345") << c.what;
       continue;
     }
     ASSERT_TRUE(read.file) << c.what;
-    EXPECT_EQ(read.file->step, FileStep::kRead) << c.what;
+    EXPECT_EQ(read.file->step, FileStep::Read) << c.what;
     EXPECT_EQ(read.file->path, c.path) << c.what;
     EXPECT_EQ(read.file->refusal, c.refusal) << c.what;
     EXPECT_EQ(read.bytes, "") << c.what;
@@ -99,12 +99,12 @@ TEST(FileSystemTest, ScanningAPipeOrADeviceDoesNotWait) {
   ASSERT_TRUE(LinkToEndlessDevice(dir / "zero"));
   int fed = 0;
   const auto feed = [&](std::string_view) { return ++fed < 1000; };
-  EXPECT_EQ(ScanFileBytes(dir / "zero", feed).file->refusal, FileRefusal::kNotRegular);
+  EXPECT_EQ(ScanFileBytes(dir / "zero", feed).file->refusal, FileRefusal::NotRegular);
   PipeWithoutWriter pipe(dir / "pipe");
   ASSERT_TRUE(pipe.Made());
   const Outcome scanned = ScanFileBytes(pipe.path(), feed);
   ASSERT_TRUE(scanned.file);
-  EXPECT_EQ(scanned.file->refusal, FileRefusal::kNotRegular);
+  EXPECT_EQ(scanned.file->refusal, FileRefusal::NotRegular);
   EXPECT_EQ(fed, 0);
 }
 
@@ -118,8 +118,8 @@ TEST(FileSystemTest, WritesReplaceOnlyRegularFiles) {
   for (const std::string& path : {dir / "zero", pipe.path()}) {
     const Outcome written = WriteFileAtomic(path, "index");
     ASSERT_TRUE(written.file) << path;
-    EXPECT_EQ(written.file->step, FileStep::kWrite) << path;
-    EXPECT_EQ(written.file->refusal, FileRefusal::kNotRegular) << path;
+    EXPECT_EQ(written.file->step, FileStep::Write) << path;
+    EXPECT_EQ(written.file->refusal, FileRefusal::NotRegular) << path;
   }
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "zero"));
   EXPECT_TRUE(std::filesystem::is_fifo(pipe.path()));
@@ -131,10 +131,10 @@ TEST(FileSystemTest, KindsOfPaths) {
   WriteBytes(dir / "f", "x");
   ASSERT_TRUE(LinkToEndlessDevice(dir / "zero"));
   std::filesystem::create_symlink(dir / "none", dir / "dangling");
-  EXPECT_EQ(KindAt(dir / "f"), PathKind::kRegularFile);
-  EXPECT_EQ(KindAt(dir.path()), PathKind::kFolder);
-  EXPECT_EQ(KindAt(dir / "zero"), PathKind::kOther);
-  EXPECT_EQ(KindAt(dir / "none"), PathKind::kNothing);
+  EXPECT_EQ(KindAt(dir / "f"), PathKind::RegularFile);
+  EXPECT_EQ(KindAt(dir.path()), PathKind::Folder);
+  EXPECT_EQ(KindAt(dir / "zero"), PathKind::Other);
+  EXPECT_EQ(KindAt(dir / "none"), PathKind::Nothing);
   EXPECT_TRUE(IsExistingFile(dir / "zero"));
   EXPECT_FALSE(IsExistingFile(dir.path()));
   EXPECT_FALSE(IsExistingFile(dir / "dangling"));

@@ -215,7 +215,7 @@ TEST_F(HttpClientTest, CancelFlagEndsATransferWhileTheServerIsSilent) {
   const HttpResult r = HttpGet(server.Url("/slow"), test::kWholeAnswer, p);
   server.ReleaseStreams();
   EXPECT_FALSE(r.ok());
-  EXPECT_EQ(r.failure, HttpFailure::cancelled);
+  EXPECT_EQ(r.failure, HttpFailure::Cancelled);
   EXPECT_FALSE(r.error.empty());
   EXPECT_EQ(r.body, "first part");
 }
@@ -227,7 +227,7 @@ TEST_F(HttpClientTest, CancelFlagSetBeforehandEndsTheTransfer) {
   p.cancel = &cancel;
   const HttpResult r = HttpGet(server.Url("/index.csv"), test::kWholeAnswer, p);
   EXPECT_FALSE(r.ok());
-  EXPECT_EQ(r.failure, HttpFailure::cancelled);
+  EXPECT_EQ(r.failure, HttpFailure::Cancelled);
 }
 
 TEST_F(HttpClientTest, ACallbackThatThrowsEndsTheTransferWithItsText) {
@@ -236,7 +236,7 @@ TEST_F(HttpClientTest, ACallbackThatThrowsEndsTheTransferWithItsText) {
   p.workBegin = [](int64_t) { throw std::runtime_error("no room for the progress"); };
   const HttpResult r = HttpGet(server.Url("/index.csv"), test::kWholeAnswer, p);
   EXPECT_FALSE(r.ok());
-  EXPECT_EQ(r.failure, HttpFailure::callback);
+  EXPECT_EQ(r.failure, HttpFailure::Callback);
   EXPECT_EQ(r.error, "no room for the progress");
 }
 
@@ -245,7 +245,7 @@ TEST(HttpClientFailureTest, RefusedConnectionIsAnErrorWithoutStatus) {
   const std::string url = "http://127.0.0.1:" + std::to_string(port.port()) + "/trelio/index.csv";
   const HttpResult r = HttpGet(url, test::kWholeAnswer);
   EXPECT_FALSE(r.ok());
-  EXPECT_EQ(r.failure, HttpFailure::transport);
+  EXPECT_EQ(r.failure, HttpFailure::Transport);
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.error.find("127.0.0.1"), std::string::npos) << r.error;
   // The system's text of the error, in whatever language the process speaks.
@@ -268,19 +268,19 @@ TEST_F(HttpClientTest, NoRequestTakesMoreBodyThanItsLimit) {
     HttpFailure failure;
     size_t kept;
   } const cases[] = {
-      {"/sized", {1000, true}, HttpFailure::none, 1000},
-      {"/sized", {999, true}, HttpFailure::bodyTooLarge, 0},
-      {"/chunked", {1200, true}, HttpFailure::none, 1200},
-      {"/chunked", {1000, true}, HttpFailure::bodyTooLarge, 0},
-      {"/endless", {8 << 20, true}, HttpFailure::bodyTooLarge, 0},
-      {"/sized", {1000, false}, HttpFailure::none, 0},
-      {"/endless", {8 << 20, false}, HttpFailure::bodyTooLarge, 0},
-      {"/sized", {1000, true, true}, HttpFailure::none, 1000},
-      {"/sized", {999, true, true}, HttpFailure::none, 999},
-      {"/chunked", {1000, true, true}, HttpFailure::none, 1000},
-      {"/chunked", {600, true, true}, HttpFailure::none, 600},
-      {"/endless", {8 << 20, true, true}, HttpFailure::none, 8 << 20},
-      {"/endless", {8 << 20, false, true}, HttpFailure::none, 0},
+      {"/sized", {1000, true}, HttpFailure::None, 1000},
+      {"/sized", {999, true}, HttpFailure::BodyTooLarge, 0},
+      {"/chunked", {1200, true}, HttpFailure::None, 1200},
+      {"/chunked", {1000, true}, HttpFailure::BodyTooLarge, 0},
+      {"/endless", {8 << 20, true}, HttpFailure::BodyTooLarge, 0},
+      {"/sized", {1000, false}, HttpFailure::None, 0},
+      {"/endless", {8 << 20, false}, HttpFailure::BodyTooLarge, 0},
+      {"/sized", {1000, true, true}, HttpFailure::None, 1000},
+      {"/sized", {999, true, true}, HttpFailure::None, 999},
+      {"/chunked", {1000, true, true}, HttpFailure::None, 1000},
+      {"/chunked", {600, true, true}, HttpFailure::None, 600},
+      {"/endless", {8 << 20, true, true}, HttpFailure::None, 8 << 20},
+      {"/endless", {8 << 20, false, true}, HttpFailure::None, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit.maxBytes) +
@@ -291,10 +291,10 @@ TEST_F(HttpClientTest, NoRequestTakesMoreBodyThanItsLimit) {
     p.work = [&](int64_t n) { counted = n; };
     const HttpResult r = HttpGet(server.Url(c.path), c.limit, p);
     EXPECT_EQ(r.failure, c.failure);
-    EXPECT_EQ(r.ok(), c.failure == HttpFailure::none) << r.error;
+    EXPECT_EQ(r.ok(), c.failure == HttpFailure::None) << r.error;
     EXPECT_EQ(r.body.size(), c.kept);
     EXPECT_LE(counted, c.limit.maxBytes);
-    if (c.failure == HttpFailure::bodyTooLarge) {
+    if (c.failure == HttpFailure::BodyTooLarge) {
       EXPECT_EQ(r.error, "The server's answer was too large");
     }
     if (std::string_view(c.path) != "/endless") {
@@ -318,7 +318,7 @@ TEST_F(HttpClientTest, AHugeResponseHeaderIsAnAnswerTooLarge) {
   for (const auto& c : cases) {
     server.ServeLargeHeader(c.path, 1 << 20, c.lineBytes);
     const HttpResult r = HttpGet(server.Url(c.path), test::kWholeAnswer);
-    EXPECT_EQ(r.failure, HttpFailure::headerTooLarge) << c.path << ": " << r.error;
+    EXPECT_EQ(r.failure, HttpFailure::HeaderTooLarge) << c.path << ": " << r.error;
     EXPECT_EQ(r.error, "The server's answer was too large") << c.path;
   }
 }
@@ -327,7 +327,7 @@ TEST(HttpClientFailureTest, AResetConnectionNamesTheSystemsReasonOnce) {
   ResettingPort port;
   const std::string url = "http://127.0.0.1:" + std::to_string(port.port()) + "/trelio/index.csv";
   const HttpResult r = HttpGet(url, test::kWholeAnswer);
-  EXPECT_EQ(r.failure, HttpFailure::transport);
+  EXPECT_EQ(r.failure, HttpFailure::Transport);
   const std::string reason = std::strerror(ECONNRESET);
   const size_t first = r.error.find(reason);
   ASSERT_NE(first, std::string::npos) << r.error;

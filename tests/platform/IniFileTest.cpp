@@ -495,7 +495,7 @@ TEST(IniFileFlushTest, UnreadableOrUnreachableFilesAreReported) {
   folder.WriteString("S", "K", "v");
   const Outcome kept = folder.Flush();
   ASSERT_TRUE(kept.file);
-  EXPECT_EQ(kept.file->step, FileStep::kRead);
+  EXPECT_EQ(kept.file->step, FileStep::Read);
   EXPECT_TRUE(kept.file->leftAsItWas);
   EXPECT_TRUE(std::filesystem::is_directory(dir / "settings.ini"));
 

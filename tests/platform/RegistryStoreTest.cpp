@@ -46,7 +46,7 @@ TEST(RegistryStoreTest, FailuresAreReportedAndStoredValuesStay) {
   WriteBytes(dir / "file", "not a folder");
   const Outcome blocked = WriteRegistryInteger(dir / "file", kEmulationKey, "app", 1);
   ASSERT_TRUE(blocked.file);
-  EXPECT_EQ(blocked.file->step, FileStep::kCreateFolder);
+  EXPECT_EQ(blocked.file->step, FileStep::CreateFolder);
   EXPECT_EQ(blocked.file->path, dir / "file/korvane-trelio");
 }
 

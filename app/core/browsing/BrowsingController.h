@@ -35,6 +35,9 @@ class BrowsingController {
   bool ActiveBrowserIsFirst() const { return activeIsFirst_; }
   BrowserWindow ActiveBrowser() const;
   BrowserWindow InactiveBrowser() const;
+  // The coin key and the referral of the listed coin, set by every rebuild.
+  const std::string& CurrentCoin() const { return currentCoin_; }
+  const std::string& CurrentReferral() const { return currentReferral_; }
   // The "Url" last made current with its fields loaded, per coin key.
   const LastItemUrls& LastItemUrl() const { return lastItemUrl_; }
 

@@ -29,7 +29,7 @@ std::string ReadWholeFile(const std::string& path) {
   if (const std::optional<uint64_t> size = RegularFileSize(path))
     MakeHeapRoom(std::size_t(std::min<uint64_t>(*size, kMaxIndexFileBytes) * kHeapPerIndexByte));
   FileRead file = ReadFileBytes(path, kMaxIndexFileBytes);
-  if (file.missing) throw EInOutError(ErrorText(FileFailure{FileStep::kRead, path, ENOENT}), path);
+  if (file.missing) throw EInOutError(ErrorText(FileFailure{FileStep::Read, path, ENOENT}), path);
   if (!file.ok()) throw EInOutError(ErrorText(file), path);
   return std::move(file.bytes);
 }
@@ -38,7 +38,7 @@ Outcome CheckIndexFileSize(const std::string& path, std::string_view bytes) {
   Outcome checked;
   if (bytes.size() > uint64_t(kMaxIndexFileBytes))
     checked.file = FileFailure{
-        FileStep::kWrite, path, 0, FileRefusal::kTooLarge, uint64_t(kMaxIndexFileBytes), true};
+        FileStep::Write, path, 0, FileRefusal::TooLarge, uint64_t(kMaxIndexFileBytes), true};
   return checked;
 }
 

@@ -13,12 +13,12 @@ IndexUpdate MergeWithBackups(IndexState& state, const std::string& path,
                              const UpdatingOptions& options, TemplateLists& serverTemplates,
                              TemplateLists& userLists, bool deleteAfterMerge,
                              const BetweenSteps& betweenSteps) {
-  if (!IndexHasDataFolder(state)) return IndexUpdate::noDataFolder;
-  if (!IsExistingFile(path)) return IndexUpdate::missing;
+  if (!IndexHasDataFolder(state)) return IndexUpdate::NoDataFolder;
+  if (!IsExistingFile(path)) return IndexUpdate::Missing;
   const std::string bytes = ReadWholeFile(path);
-  if (CheckIndexBody(bytes) != IndexBodyRefusal::none) {
+  if (CheckIndexBody(bytes) != IndexBodyRefusal::None) {
     if (deleteAfterMerge) DeleteFileIfPresent(path);
-    return IndexUpdate::refused;
+    return IndexUpdate::Refused;
   }
   const auto pause = [&] {
     if (betweenSteps) betweenSteps();
@@ -33,7 +33,7 @@ IndexUpdate MergeWithBackups(IndexState& state, const std::string& path,
   pause();
   SaveIndex(state, state.files.csv, true);
   pause();
-  return IndexUpdate::merged;
+  return IndexUpdate::Merged;
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ using BetweenSteps = std::function<void()>;
 
 // What an update from a file did.
 enum class IndexUpdate {
-  noDataFolder,  // nowhere to keep the index: nothing was read or written
-  missing,       // there was no file: the index is unchanged
-  refused,       // the file is not an index (CheckIndexBody): nothing was written
-  merged,
+  NoDataFolder,  // nowhere to keep the index: nothing was read or written
+  Missing,       // there was no file: the index is unchanged
+  Refused,       // the file is not an index (CheckIndexBody): nothing was written
+  Merged,
 };
 
 // "Update Index" once the download has ended, for the file this download

@@ -18,20 +18,20 @@ IndexBodyRefusal CheckIndexBody(std::string_view body) {
     bool named = true;
     for (int f = fCurrency; f <= fInput; ++f)
       named = named && header[FaucetField(f)] == kFaucetHeader[f];
-    if (named) return IndexBodyRefusal::none;
+    if (named) return IndexBodyRefusal::None;
   }
   const size_t text = body.find_first_not_of(" \t\r\n");
-  if (text != std::string_view::npos && body[text] == '<') return IndexBodyRefusal::webPage;
-  return IndexBodyRefusal::notAnIndex;
+  if (text != std::string_view::npos && body[text] == '<') return IndexBodyRefusal::WebPage;
+  return IndexBodyRefusal::NotAnIndex;
 }
 
 std::optional<MessageId> IndexBodyRefusalMessage(IndexBodyRefusal refusal) {
   switch (refusal) {
-    case IndexBodyRefusal::none:
+    case IndexBodyRefusal::None:
       return std::nullopt;
-    case IndexBodyRefusal::webPage:
+    case IndexBodyRefusal::WebPage:
       return msgDownloadWebPage;
-    case IndexBodyRefusal::notAnIndex:
+    case IndexBodyRefusal::NotAnIndex:
       return msgDownloadNotAnIndex;
   }
   return std::nullopt;
@@ -39,11 +39,11 @@ std::optional<MessageId> IndexBodyRefusalMessage(IndexBodyRefusal refusal) {
 
 DownloadFailure IndexTransferFailure(const HttpResult& result) {
   switch (result.failure) {
-    case HttpFailure::none:
+    case HttpFailure::None:
       return {};
-    case HttpFailure::bodyTooLarge:
+    case HttpFailure::BodyTooLarge:
       return {msgIndexTooLarge, {}};
-    case HttpFailure::headerTooLarge:
+    case HttpFailure::HeaderTooLarge:
       return {msgAnswerTooLarge, {}};
     default:
       return {std::nullopt, result.error};

@@ -18,9 +18,9 @@ inline constexpr std::string_view kDownloadErrorSeparator = " | ";
 
 // Why a body is not taken as an index.
 enum class IndexBodyRefusal {
-  none,
-  webPage,     // a sign-in or error page in place of the index
-  notAnIndex,  // anything else that does not begin with the index's header
+  None,
+  WebPage,     // a sign-in or error page in place of the index
+  NotAnIndex,  // anything else that does not begin with the index's header
 };
 
 // An index file begins with its header line, and the merge takes the first
@@ -32,7 +32,7 @@ enum class IndexBodyRefusal {
 // any other bytes would become rows. A UTF-8 byte-order mark is allowed.
 IndexBodyRefusal CheckIndexBody(std::string_view body);
 
-// The message for a refused body; none for IndexBodyRefusal::none.
+// The message for a refused body; none for IndexBodyRefusal::None.
 std::optional<MessageId> IndexBodyRefusalMessage(IndexBodyRefusal refusal);
 
 // A failure of the download as the status bar shows it: one of the program's

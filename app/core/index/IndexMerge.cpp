@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/index/FileBytes.h"
 #include "app/core/index/IndexLines.h"
 #include "app/core/index/IndexText.h"
 #include "app/core/index/UrlKey.h"
@@ -134,15 +133,6 @@ class ElementEndings {
 };
 
 }  // namespace
-
-void MergeIndex(IndexState& state, const std::string& path, char separator,
-                const UpdatingOptions& options, TemplateLists& serverTemplates,
-                TemplateLists& userLists) {
-  // Read before anything is marked, so that a failed read leaves no row
-  // marked for removal.
-  const std::string bytes = ReadWholeFile(path);
-  MergeIndexText(state, bytes, separator, options, serverTemplates, userLists);
-}
 
 void MergeIndexText(IndexState& state, std::string_view bytes, char separator,
                     const UpdatingOptions& options, TemplateLists& serverTemplates,

@@ -28,13 +28,8 @@ struct TemplateLists {
 // ones are appended, and the options hide or remove the unlocked faucets the
 // file does not list. Template rows ("*Right part of payout template", ...)
 // set the members of `serverTemplates`; then `userLists` take the server
-// elements they lack. When the file cannot be opened or read, raises
-// EInOutError and changes nothing.
-void MergeIndex(IndexState& state, const std::string& path, char separator,
-                const UpdatingOptions& options, TemplateLists& serverTemplates,
-                TemplateLists& userLists);
-
-// The same for the bytes of an index file already read.
+// elements they lack. `bytes` are those of the whole file, read before
+// anything is marked.
 void MergeIndexText(IndexState& state, std::string_view bytes, char separator,
                     const UpdatingOptions& options, TemplateLists& serverTemplates,
                     TemplateLists& userLists);

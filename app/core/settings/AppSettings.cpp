@@ -21,25 +21,25 @@ using Field = std::variant<std::string AppSettings::*,  // text, as stored
 
 // Defaults that depend on where the program runs.
 enum class FromEnvironment {
-  kLocaleLanguage,        // the language of the user's locale
-  kCentredLeft,           // a 960-pixel-wide window centred on the screen
-  kCentredTop,            // a 600-pixel-high window centred on the screen
-  kTabShownOnFirstStart,  // "1" for a coin whose tab a first start shows, else ""
+  LocaleLanguage,        // the language of the user's locale
+  CentredLeft,           // a 960-pixel-wide window centred on the screen
+  CentredTop,            // a 600-pixel-high window centred on the screen
+  TabShownOnFirstStart,  // "1" for a coin whose tab a first start shows, else ""
 };
 using Default = std::variant<std::string_view, int32_t, FromEnvironment>;
 
 // What reading does to a value before it is kept.
 enum class OnRead {
-  kAsStored,
-  kLanguageCode,  // empty = the locale's; then the language code; the hook runs
-  kLowerCase,     // lower-cased in the text's code page
+  AsStored,
+  LanguageCode,  // empty = the locale's; then the language code; the hook runs
+  LowerCase,     // lower-cased in the text's code page
 };
 
 // When a value is written.
 enum class OnWrite {
-  kAlways,
-  kUnlessMaximized,  // a maximized exit keeps the last normal bounds
-  kUnlessEmpty,      // per coin: the user's own value only
+  Always,
+  UnlessMaximized,  // a maximized exit keeps the last normal bounds
+  UnlessEmpty,      // per coin: the user's own value only
 };
 
 // One key of settings.ini. For a per-coin field there is one key for each
@@ -49,8 +49,8 @@ struct SettingsKey {
   std::string_view key;
   Field field;
   Default fallback;
-  OnRead read = OnRead::kAsStored;
-  OnWrite write = OnWrite::kAlways;
+  OnRead read = OnRead::AsStored;
+  OnWrite write = OnWrite::Always;
 };
 
 using S = AppSettings;
@@ -61,16 +61,16 @@ using E = FromEnvironment;
 constexpr SettingsKey kSettingsKeys[] = {
     {"Addresses", "", &S::addresses, ""},
 
-    {"Interface", "Language", &S::language, E::kLocaleLanguage, OnRead::kLanguageCode},
+    {"Interface", "Language", &S::language, E::LocaleLanguage, OnRead::LanguageCode},
     {"Interface", "Page", &S::page, 0},
-    {"Interface", "Left", &B::left, E::kCentredLeft, OnRead::kAsStored, OnWrite::kUnlessMaximized},
-    {"Interface", "Top", &B::top, E::kCentredTop, OnRead::kAsStored, OnWrite::kUnlessMaximized},
-    {"Interface", "Width", &B::width, 960, OnRead::kAsStored, OnWrite::kUnlessMaximized},
-    {"Interface", "Height", &B::height, 600, OnRead::kAsStored, OnWrite::kUnlessMaximized},
+    {"Interface", "Left", &B::left, E::CentredLeft, OnRead::AsStored, OnWrite::UnlessMaximized},
+    {"Interface", "Top", &B::top, E::CentredTop, OnRead::AsStored, OnWrite::UnlessMaximized},
+    {"Interface", "Width", &B::width, 960, OnRead::AsStored, OnWrite::UnlessMaximized},
+    {"Interface", "Height", &B::height, 600, OnRead::AsStored, OnWrite::UnlessMaximized},
     {"Interface", "Maximized", &S::maximized, 0},
     {"Interface", "Left panel width", &S::leftPanelWidth, 202},
     {"Interface", "Top panel height", &S::topPanelHeight, 101},
-    {"Interface", " Tab", &S::tabs, E::kTabShownOnFirstStart},
+    {"Interface", " Tab", &S::tabs, E::TabShownOnFirstStart},
     {"Interface", " Lock", &S::locks, ""},
 
     {"List", "Show hidden", &S::showHidden, 0},
@@ -92,14 +92,14 @@ constexpr SettingsKey kSettingsKeys[] = {
     {"Completing options", "Process results without payment", &S::processResultsWithoutPayment, 0},
 
     {"Parser", "Right part of payout template", &S::rightPayoutTemplate, kDefaultRightPartTemplate,
-     OnRead::kLowerCase},
+     OnRead::LowerCase},
     {"Parser", "Left part of payout template", &S::leftPayoutTemplate, kDefaultLeftPartTemplate,
-     OnRead::kLowerCase},
-    {"Parser", "Ignore field names", &S::ignoreFieldNames, "adcopy_response", OnRead::kLowerCase},
-    {"Parser", "No pay template", &S::noPayTemplate, kDefaultNoPayTemplate, OnRead::kLowerCase},
+     OnRead::LowerCase},
+    {"Parser", "Ignore field names", &S::ignoreFieldNames, "adcopy_response", OnRead::LowerCase},
+    {"Parser", "No pay template", &S::noPayTemplate, kDefaultNoPayTemplate, OnRead::LowerCase},
     {"Parser", "No pay intervals", &S::noPayIntervals, "1440"},
 
-    {"Ref", "", &S::refs, "", OnRead::kAsStored, OnWrite::kUnlessEmpty},
+    {"Ref", "", &S::refs, "", OnRead::AsStored, OnWrite::UnlessEmpty},
 };
 
 std::string CoinKey(const SettingsKey& k, int coin) {
@@ -109,9 +109,9 @@ std::string CoinKey(const SettingsKey& k, int coin) {
 std::string TextDefault(const Default& d, const SettingsEnvironment& env, int coin) {
   if (const auto* text = std::get_if<std::string_view>(&d)) return std::string(*text);
   switch (std::get<FromEnvironment>(d)) {
-    case E::kLocaleLanguage:
+    case E::LocaleLanguage:
       return DefaultLanguageCode(env.abbreviatedLanguageName);
-    case E::kTabShownOnFirstStart:
+    case E::TabShownOnFirstStart:
       return kCoins[coin].tabByDefault ? "1" : "";
     default:
       return {};
@@ -121,9 +121,9 @@ std::string TextDefault(const Default& d, const SettingsEnvironment& env, int co
 int32_t IntegerDefault(const Default& d, const SettingsEnvironment& env) {
   if (const auto* value = std::get_if<int32_t>(&d)) return *value;
   switch (std::get<FromEnvironment>(d)) {
-    case E::kCentredLeft:
+    case E::CentredLeft:
       return (env.screen.width - 960) / 2;
-    case E::kCentredTop:
+    case E::CentredTop:
       return (env.screen.height - 600) / 2;
     default:
       return 0;
@@ -135,11 +135,11 @@ std::string ReadText(const IniFile& ini, const SettingsKey& k, std::string_view 
   const std::string fallback = TextDefault(k.fallback, env, coin);
   std::string value = ini.ReadString(k.section, key, fallback);
   switch (k.read) {
-    case OnRead::kLanguageCode:
+    case OnRead::LanguageCode:
       return LanguageCodeOf(value.empty() ? fallback : value);
-    case OnRead::kLowerCase:
+    case OnRead::LowerCase:
       return AnsiLowerCase(value, env.codePage);
-    case OnRead::kAsStored:
+    case OnRead::AsStored:
       break;
   }
   return value;
@@ -198,7 +198,7 @@ AppSettings ReadAppSettings(const IniFile& ini, const SettingsEnvironment& env,
         s, k,
         [&](std::string& value) {
           value = ReadText(ini, k, k.key, env);
-          if (k.read == OnRead::kLanguageCode && onLanguage) onLanguage(value);
+          if (k.read == OnRead::LanguageCode && onLanguage) onLanguage(value);
         },
         [&](int32_t& value) {
           value = ini.ReadInteger(k.section, k.key, IntegerDefault(k.fallback, env));
@@ -216,14 +216,14 @@ AppSettings ReadAppSettings(const IniFile& ini, const SettingsEnvironment& env,
 
 void WriteAppSettings(IniFile& ini, const AppSettings& s) {
   for (const SettingsKey& k : kSettingsKeys) {
-    if (k.write == OnWrite::kUnlessMaximized && s.maximized) continue;
+    if (k.write == OnWrite::UnlessMaximized && s.maximized) continue;
     WithValue(
         s, k, [&](const std::string& value) { ini.WriteString(k.section, k.key, value); },
         [&](int32_t value) { ini.WriteInteger(k.section, k.key, value); },
         [&](bool value) { ini.WriteInteger(k.section, k.key, value ? 1 : 0); },
         [&](const CoinTexts& values) {
           for (int c = 0; c < kCoinCount; ++c)
-            if (k.write != OnWrite::kUnlessEmpty || !values[c].empty())
+            if (k.write != OnWrite::UnlessEmpty || !values[c].empty())
               ini.WriteString(k.section, CoinKey(k, c), values[c]);
         });
   }

@@ -27,7 +27,7 @@ std::string Join(std::string_view folder, std::string_view name) {
   return path + std::string(name);
 }
 
-bool IsRegularFile(const std::string& path) { return KindAt(path) == PathKind::kRegularFile; }
+bool IsRegularFile(const std::string& path) { return KindAt(path) == PathKind::RegularFile; }
 
 // Reads the marker line by line as the rule says, stopping as soon as the
 // answer is known, so any size of file is fine.
@@ -149,7 +149,7 @@ FirstRunCopy CopyFirstRunSettings(const DataFolderChoice& dataFolder,
   const FileRead read = ReadFileBytes(source, IniFile::kMaxFileBytes);
   if (!read.ok() || read.missing) {
     result.error =
-        read.missing ? ErrorText(FileFailure{FileStep::kRead, source, ENOENT}) : ErrorText(read);
+        read.missing ? ErrorText(FileFailure{FileStep::Read, source, ENOENT}) : ErrorText(read);
     return result;
   }
   const FileCreation created = CreateFileAtomic(target, read.bytes);

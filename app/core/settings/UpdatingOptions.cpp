@@ -9,17 +9,17 @@ template <typename T>
 void Apply(T& with, T& hiding, T& clearing, UpdatingOption option, bool on, T onValue, T offValue) {
   const T value = on ? onValue : offValue;
   switch (option) {
-    case UpdatingOption::withShowingHiddenItems:
+    case UpdatingOption::WithShowingHiddenItems:
       with = value;
       if (value == offValue) hiding = offValue;
       break;
-    case UpdatingOption::hidingBeforeUpdating:
+    case UpdatingOption::HidingBeforeUpdating:
       hiding = value;
       if (value != onValue) break;
       if (with == offValue) with = onValue;
       if (clearing == onValue) clearing = offValue;
       break;
-    case UpdatingOption::clearingBeforeUpdating:
+    case UpdatingOption::ClearingBeforeUpdating:
       clearing = value;
       if (value == onValue && hiding == onValue) hiding = offValue;
       break;

@@ -6,7 +6,7 @@
 
 namespace trelio {
 
-enum class UpdatingOption { withShowingHiddenItems, hidingBeforeUpdating, clearingBeforeUpdating };
+enum class UpdatingOption { WithShowingHiddenItems, HidingBeforeUpdating, ClearingBeforeUpdating };
 
 // Sets one option to on (1) or off (0), then brings the others back into line.
 void SetUpdatingOption(AppSettings& settings, UpdatingOption option, bool on);

@@ -9,13 +9,13 @@ namespace {
 
 MessageId StepMessageUtf8(FileStep step) {
   switch (step) {
-    case FileStep::kRead:
+    case FileStep::Read:
       return msgCannotRead;
-    case FileStep::kWrite:
+    case FileStep::Write:
       return msgCannotWrite;
-    case FileStep::kCreateIn:
+    case FileStep::CreateIn:
       return msgCannotCreateFileIn;
-    case FileStep::kCreateFolder:
+    case FileStep::CreateFolder:
       return msgCannotCreateFolder;
   }
   return msgCannotRead;
@@ -23,11 +23,11 @@ MessageId StepMessageUtf8(FileStep step) {
 
 std::string Reason(const FileFailure& f) {
   switch (f.refusal) {
-    case FileRefusal::kNone:
+    case FileRefusal::None:
       return SystemErrorText(f.err);
-    case FileRefusal::kNotRegular:
+    case FileRefusal::NotRegular:
       return MessageUtf8(msgNotARegularFile);
-    case FileRefusal::kTooLarge:
+    case FileRefusal::TooLarge:
       return MessageUtf8(msgLargerThan) + " " + std::to_string(f.limit >> 20) + " " +
              MessageUtf8(msgMiB);
   }

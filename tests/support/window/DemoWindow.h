@@ -22,6 +22,7 @@
 #include "tests/support/DemoServerProcess.h"
 #include "tests/support/TestHttpServer.h"
 #include "tests/support/window/EventLoopWait.h"
+#include "tests/support/window/FormSteps.h"
 #include "tests/support/window/Widget.h"
 
 // Readable QStrings in test failures.
@@ -78,11 +79,11 @@ class DemoWindow {
     // The index's own order.
     form->CurrentSettings().sortBy = 0;
     form->CurrentSettings().order = 0;
-    form->RebuildList();
+    FormSteps::RebuildList(*form);
     form->resize(1000, 700);
     form->show();
-    first = std::make_unique<BrowserRecorder>(*form->WebBrowser1);
-    second = std::make_unique<BrowserRecorder>(*form->WebBrowser2);
+    first = std::make_unique<BrowserRecorder>(*FormSteps::WebBrowser1(*form));
+    second = std::make_unique<BrowserRecorder>(*FormSteps::WebBrowser2(*form));
   }
   ~DemoWindow() {
     runtime.Shutdown();
@@ -105,7 +106,7 @@ class DemoWindow {
   // detail edits filled from its row.
   void Browse(const std::string& page) {
     test::Widget<FaucetListBox>(*form, "ListBox1")->SetItemIndex(PositionOf(page));
-    form->ToolButton2Click();
+    test::Click(*form, "ToolButton2");
   }
 
   // Runs script in the window's page and waits for the console line it logs

@@ -2,6 +2,7 @@
 // object names, the names the user-facing forms and language files use.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,14 @@ T* Widget(const QObject& owner, std::string_view name) {
     throw std::logic_error(why);
   }
   return found.front();
+}
+
+// Runs the command of a menu item or tool button as the user does.
+inline void Trigger(const QObject& owner, std::string_view action) {
+  Widget<QAction>(owner, action)->trigger();
+}
+inline void Click(const QObject& owner, std::string_view button) {
+  Widget<QAbstractButton>(owner, button)->click();
 }
 
 // The controls of the coin on a tab of the tab row.
