@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QToolBar>
-#include <QTranslator>
 
 #include "app/core/text/Messages.h"
 #include "app/program/Application.h"
@@ -39,20 +37,8 @@ void TForm1::SwitchLanguage(int32_t lcid, const char* code, QAction* unchecked, 
   const std::string module = LcModulePathFor(QFile::encodeName(program).toStdString());
   const int32_t loaded =
       LcLoadLanguage(module, lcid, EnumLanguageProc, reinterpret_cast<intptr_t>(this));
-  // Qt's own texts (the buttons of message boxes, the file dialogs) follow
-  // the message texts.
-  delete toolkitTexts_;
-  toolkitTexts_ = nullptr;
-  if (loaded == 1 && lcid == kLcidRussian) {
-    auto* qtTexts = new QTranslator(this);
-    if (qtTexts->load(QStringLiteral("qtbase_ru"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-      QCoreApplication::installTranslator(qtTexts);
-      toolkitTexts_ = qtTexts;
-    } else {
-      delete qtTexts;
-    }
-  }
+  // Qt's own texts and formats follow the message texts.
+  toolkitLanguage_.Use(loaded == 1 && lcid == kLcidRussian ? QLocale::Russian : QLocale::English);
   LcTranslateForm(this);
   unchecked->setChecked(false);
   checked->setChecked(true);
