@@ -83,20 +83,30 @@ class FileDialogLanguageTest : public StartedWindowTest {
     LcReleaseLanguage();
   }
 
-  TForm1& StartIn(const char* language) {
+  void StartIn(const char* language) {
     Write(Data("settings.ini"), std::string("[Interface]\r\nLanguage=") + language + "\r\n");
-    TForm1& f = Start();
-    f.UserPrompts().chooseFile = [this](QFileDialog& dialog) -> std::optional<QString> {
+    Start().UserPrompts().chooseFile = [this](QFileDialog& dialog) -> std::optional<QString> {
       shown.push_back(TextsOf(dialog));
       return std::nullopt;
     };
-    return f;
   }
 
-  // Switches through the menu, and lets the window take the events it posts.
-  void Choose(const char* item) {
-    test::Widget<QAction>(*form, item)->trigger();
-    QCoreApplication::processEvents();
+  struct Step {
+    const char* item;  // the language's menu item; nullptr for the start
+    DialogTexts expected;
+  };
+  // Opens "Update Index from file..." at the start and after each switch
+  // through the menu (the events the switch posts taken first).
+  void OpenAfterEach(const char* start, const std::vector<Step>& steps) {
+    StartIn(start);
+    for (const Step& step : steps) {
+      if (step.item) test::Widget<QAction>(*form, step.item)->trigger();
+      QCoreApplication::processEvents();
+      form->Load2Click();
+      ASSERT_FALSE(shown.empty());
+      SCOPED_TRACE(step.item ? step.item : start);
+      ExpectTexts(shown.back(), step.expected);
+    }
   }
 
   DialogTexts TextsOf(QFileDialog& dialog) {
@@ -131,44 +141,14 @@ class FileDialogLanguageTest : public StartedWindowTest {
 
 TEST_F(FileDialogLanguageTest, FollowsASwitchToRussian) {
   const QLocale before;
-  StartIn("en");
-  form->Load2Click();
-  Choose("N12");
-  form->Load2Click();
-  ASSERT_EQ(shown.size(), 2u);
-  {
-    SCOPED_TRACE("English start");
-    ExpectTexts(shown[0], English());
-  }
-  {
-    SCOPED_TRACE("after the switch to Russian");
-    ExpectTexts(shown[1], Russian());
-  }
+  OpenAfterEach("en", {{nullptr, English()}, {"N12", Russian()}});
   Stop();
   // Qt's formats are as they were once the window is gone.
   EXPECT_EQ(QLocale(), before);
 }
 
 TEST_F(FileDialogLanguageTest, FollowsASwitchToEnglish) {
-  StartIn("ru");
-  form->Load2Click();
-  Choose("Language2");
-  form->Load2Click();
-  Choose("N12");
-  form->Load2Click();
-  ASSERT_EQ(shown.size(), 3u);
-  {
-    SCOPED_TRACE("Russian start");
-    ExpectTexts(shown[0], Russian());
-  }
-  {
-    SCOPED_TRACE("after the switch to English");
-    ExpectTexts(shown[1], English());
-  }
-  {
-    SCOPED_TRACE("and back to Russian");
-    ExpectTexts(shown[2], Russian());
-  }
+  OpenAfterEach("ru", {{nullptr, Russian()}, {"Language2", English()}, {"N12", Russian()}});
 }
 
 }  // namespace
