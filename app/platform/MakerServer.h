@@ -19,8 +19,8 @@ std::string HttpUrl(std::string_view host, std::string_view path);
 // HttpUrl of the maker's server.
 std::string MakerServerUrl(std::string_view path);
 
-// The maker's pages that the about box and the main menu open in the web
-// browser.
+// The maker's pages that the about box, the main menu and the coin banners
+// open in the web browser.
 inline constexpr const char* kSiteRootPage = "/";
 inline constexpr const char* kHomePagePath = "/trelio.php";
 inline constexpr const char* kFeedbackPagePath = "/mail.php";
@@ -28,6 +28,7 @@ inline constexpr const char* kBitcoinPagePath = "/btc.php";
 inline constexpr const char* kBitcoinRatePagePath = "/btc_rate.php";
 inline constexpr const char* kBitcoinTradePagePath = "/trade.php";
 inline constexpr const char* kBitcoinNewsPagePath = "/news.php";
+inline constexpr const char* kMicropaymentsPagePath = "/micropayments.php";
 
 std::string ServerIndexUrl();    // "/trelio/index.csv"
 std::string ServerVersionUrl();  // "/trelio/version.txt"

@@ -1,9 +1,49 @@
 #include "app/widgets/FileDialogComponent.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileSystemModel>
+#include <QIdentityProxyModel>
 
 namespace trelio {
+namespace {
+
+// The dialog's file list as Qt's folder model gives it, but with sizes and
+// dates in the default locale, which follows the program's language (the
+// model writes them in the system's), and the kinds of what is no file in
+// Qt's own words (its catalogs lack those of the model for folders, drives
+// and links; the dialog's have them).
+class FileListInLanguage : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || !index.isValid())
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    switch (index.column()) {
+      case kSize:
+        if (!files->isDir(source)) return QLocale().formattedDataSize(files->size(source));
+        break;
+      case kType:
+        if (!files->fileInfo(source).isFile()) {
+          const QByteArray type = files->type(source).toUtf8();
+          return QCoreApplication::translate("QFileDialog", type.constData());
+        }
+        break;
+      case kModified:
+        return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+
+ private:
+  // The columns of QFileSystemModel.
+  enum Column { kSize = 1, kType = 2, kModified = 3 };
+};
+
+}  // namespace
 
 FileDialogComponent::FileDialogComponent(QWidget* owner, const QString& name,
                                          QFileDialog::AcceptMode mode)
@@ -39,6 +79,7 @@ bool FileDialogComponent::testOption(QFileDialog::Option option) const {
 QFileDialog& FileDialogComponent::Dialog() {
   if (!dialog_) {
     dialog_ = new QFileDialog(owner_);
+    dialog_->setProxyModel(new FileListInLanguage(dialog_));
     dialog_->setAcceptMode(acceptMode_);
     dialog_->setFileMode(fileMode_);
     if (!nameFilters_.isEmpty()) dialog_->setNameFilters(nameFilters_);
@@ -62,6 +103,10 @@ void FileDialogComponent::WatchFolder(bool on) {
 
 bool FileDialogComponent::eventFilter(QObject* watched, QEvent* event) {
   if (watched == dialog_ && event->type() == QEvent::Show) WatchFolder(true);
+  // Qt words the dialog anew but its side bar, which keeps the words it
+  // was made with ("Computer"); set again, it asks for them again.
+  if (watched == dialog_ && event->type() == QEvent::LanguageChange)
+    dialog_->setSidebarUrls(dialog_->sidebarUrls());
   return QObject::eventFilter(watched, event);
 }
 

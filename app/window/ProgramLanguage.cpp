@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLibraryInfo>
 
 #include "localisation/LcUnit.h"
 
@@ -16,18 +15,12 @@ int32_t EnumLanguageProc(int32_t /*lcid*/, intptr_t /*userData*/) { return 1; }
 
 int32_t LanguageLcid(std::string_view code) { return code == "ru" ? kLcidRussian : kLcidEnglish; }
 
-std::unique_ptr<QTranslator> LoadProgramLanguage(const QString& programFile, int32_t lcid) {
+QLocale::Language LoadProgramLanguage(const QString& programFile, int32_t lcid) {
   const QString program =
       programFile.isEmpty() ? QCoreApplication::applicationFilePath() : programFile;
   const std::string module = LcModulePathFor(QFile::encodeName(program).toStdString());
   const int32_t loaded = LcLoadLanguage(module, lcid, EnumLanguageProc, 0);
-  if (loaded != 1 || lcid != kLcidRussian) return nullptr;
-  auto qtTexts = std::make_unique<QTranslator>();
-  if (!qtTexts->load(QStringLiteral("qtbase_ru"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    return nullptr;
-  QCoreApplication::installTranslator(qtTexts.get());
-  return qtTexts;
+  return loaded == 1 && lcid == kLcidRussian ? QLocale::Russian : QLocale::English;
 }
 
 }  // namespace trelio

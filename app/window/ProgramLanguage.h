@@ -1,11 +1,9 @@
-// The program's language: the language module beside the program file, and
-// Qt's own texts (the buttons of message boxes, the file dialogs) with it.
+// The program's language: the language module beside the program file.
 #pragma once
 
+#include <QLocale>
 #include <QString>
-#include <QTranslator>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 namespace trelio {
@@ -17,8 +15,8 @@ inline constexpr int32_t kLcidRussian = 1049;
 int32_t LanguageLcid(std::string_view code);
 
 // Makes the language of the module beside the program file (empty: the
-// running executable) the active one. Qt's own texts follow a Russian one
-// through the translator returned, installed while it lives; null otherwise.
-std::unique_ptr<QTranslator> LoadProgramLanguage(const QString& programFile, int32_t lcid);
+// running executable) the active one, and answers the language the program's
+// texts are in now, for Qt's own texts to follow (`ToolkitLanguage`).
+QLocale::Language LoadProgramLanguage(const QString& programFile, int32_t lcid);
 
 }  // namespace trelio

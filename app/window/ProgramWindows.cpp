@@ -10,6 +10,7 @@
 #include "app/platform/UserFolders.h"
 #include "app/program/Application.h"
 #include "app/program/SessionEndSignals.h"
+#include "app/program/ToolkitLanguage.h"
 #include "app/widgets/TextBridge.h"
 #include "app/window/ProgramLanguage.h"
 
@@ -23,8 +24,9 @@ QString FolderName(const std::string& folder) {
 // The refused start's only window is the error box; a session end closes it.
 void TellDataFolderTaken(const QString& folder, const QString& programFile) {
   SetApplicationTitle(ProgramTitle());
-  const std::unique_ptr<QTranslator> toolkitTexts = LoadProgramLanguage(
-      programFile, LanguageLcid(DefaultLanguageCode(GetLocaleInformation(kLocaleSAbbrevLangName))));
+  ToolkitLanguage toolkit;
+  toolkit.Use(LoadProgramLanguage(programFile, LanguageLcid(DefaultLanguageCode(
+                                                   GetLocaleInformation(kLocaleSAbbrevLangName)))));
   CallRunningInstance(folder);
   SessionEndSignals sessionEnd([] {
     if (QWidget* box = QApplication::activeModalWidget()) box->close();

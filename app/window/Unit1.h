@@ -24,6 +24,7 @@
 #include "app/core/settings/AppSettings.h"
 #include "app/core/settings/DataFolder.h"
 #include "app/core/settings/SettingsOnDisk.h"
+#include "app/program/ToolkitLanguage.h"
 #include "app/threads/BackgroundWriter.h"
 #include "app/threads/ExecuteThread.h"
 #include "app/threads/RecoveryWriter.h"
@@ -43,7 +44,6 @@ class QPainter;
 class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
-class QTranslator;
 class QToolBar;
 class QToolButton;
 
@@ -584,9 +584,9 @@ class TForm1 : public QMainWindow {
 
   std::unique_ptr<SyncGate> syncGate_;
   StartupOptions startup_;
-  // Qt's own texts in Russian while the Russian language is active; owned by
-  // the window, and out of the application again when it goes.
-  QTranslator* toolkitTexts_ = nullptr;
+  // Qt's own texts and formats in the window's language, as they were again
+  // when the window goes.
+  ToolkitLanguage toolkitLanguage_;
   // The widgets show the settings read at start-up, so writing them back
   // keeps what the file held.
   bool settingsRestored_ = false;

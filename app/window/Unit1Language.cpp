@@ -25,11 +25,8 @@ QString TwoLines(MessageId first, MessageId second) {
 }  // namespace
 
 void TForm1::SwitchLanguage(int32_t lcid, const char* code, QAction* unchecked, QAction* checked) {
-  // Qt's own texts (the buttons of message boxes, the file dialogs) follow
-  // the message texts.
-  delete toolkitTexts_;
-  toolkitTexts_ = LoadProgramLanguage(startup_.programFile, lcid).release();
-  if (toolkitTexts_) toolkitTexts_->setParent(this);
+  // Qt's own texts and formats follow the message texts.
+  toolkitLanguage_.Use(LoadProgramLanguage(startup_.programFile, lcid));
   LcTranslateForm(this);
   unchecked->setChecked(false);
   checked->setChecked(true);

@@ -9,7 +9,7 @@ namespace trelio {
 
 void TForm1::OpenCoinHomePage(int tab) { OpenPage(CoinAtTab(tab).homePage); }
 
-void TForm1::Image1Click() { OpenPage(kMicropaymentServiceUrl); }
+void TForm1::Image1Click() { OpenPage(MicropaymentServiceUrl()); }
 
 void TForm1::HomePage1Click() { OpenMakerPage(kHomePagePath); }
 

@@ -1,10 +1,10 @@
 #include "app/window/WindowPrompts.h"
 
 #include <QFileDialog>
-#include <QInputDialog>
 
 #include "app/program/Application.h"
 #include "app/widgets/DialogFrame.h"
+#include "app/widgets/InputBox.h"
 
 namespace trelio {
 
@@ -18,14 +18,7 @@ WindowPrompts WindowPrompts::Standard() {
     ShowMessageBox(parent, QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
                    QMessageBox::Ok);
   };
-  prompts.input = [](QWidget* parent, const QString& caption, const QString& prompt,
-                     const QString& value) -> std::optional<QString> {
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, value, &ok);
-    if (!ok) return std::nullopt;
-    return answer;
-  };
+  prompts.input = ShowInputBox;
   prompts.chooseFile = [](QFileDialog& dialog) -> std::optional<QString> {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front();

@@ -57,12 +57,14 @@ TEST_F(CoinLinksTest, CoinNameOpensItsProjectAndEveryBannerTheService) {
   EXPECT_TRUE(QUrl(opened.urls[0]).query().startsWith("r=")) << opened.urls[0].toStdString();
 }
 
-TEST_F(CoinLinksTest, HomePageAndFeedbackOpenTheMakersPages) {
+TEST_F(CoinLinksTest, HomePageFeedbackAndBannersOpenTheMakersPages) {
   env.Set(kMakerServerVariable, "127.0.0.1:8080");
   test::Widget<QAction>(*form, "HomePage1")->trigger();
   test::Widget<QAction>(*form, "Feedback1")->trigger();
+  test::Release(test::BannerAt(*form, 3));
   EXPECT_EQ(opened.urls,
-            QStringList({"http://127.0.0.1:8080/trelio.php", "http://127.0.0.1:8080/mail.php"}));
+            QStringList({"http://127.0.0.1:8080/trelio.php", "http://127.0.0.1:8080/mail.php",
+                         "http://127.0.0.1:8080/micropayments.php?r=korvane-trelio"}));
 }
 
 }  // namespace

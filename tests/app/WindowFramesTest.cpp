@@ -3,10 +3,13 @@
 // under a dark system palette, labels laid out again after a translation.
 #include <QApplication>
 #include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QHelpEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -22,6 +25,7 @@
 #include "localisation/LcUnit.h"
 #include "tests/localisation/LcfTestSupport.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/window/RussianText.h"
 #include "tests/support/window/StartedWindow.h"
 #include "tests/support/window/Widget.h"
 
@@ -134,6 +138,42 @@ TEST_F(WindowFramesTest, DialogsHaveAFixedFrame) {
     ExpectFixedFrame(dialog->windowHandle()->flags(), name);
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << name;
     EXPECT_EQ(dialog->windowHandle()->minimumSize(), dialog->windowHandle()->maximumSize()) << name;
+  }
+}
+
+// The new-item box shows its whole title in the window manager's title bar
+// (beside the bar's icon, close box and margins) and a whole faucet address
+// while it is typed, in either language.
+TEST_F(WindowFramesTest, InputBoxShowsItsWholeTitleAndAFaucetAddress) {
+  TForm1& f = Start();
+  const QString address =
+      QStringLiteral("https://free-litecoin-faucet.example.net/claim.php?r=LTc9x2Q");
+  ASSERT_EQ(address.size(), 60);
+  QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  titleFont.setBold(true);
+  for (const QString& title :
+       {QStringLiteral("New Ethereum Classic item"), Ru("Новый Ethereum Classic кран")}) {
+    SCOPED_TRACE(title.toStdString());
+    QSize size;
+    int titleRoom = 0;
+    int firstShown = -1;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (!box) return;
+      size = box->size();
+      titleRoom = QFontMetrics(titleFont).horizontalAdvance(title) +
+                  3 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+      auto* line = box->findChild<QLineEdit*>();
+      line->setText(address);
+      line->end(false);
+      line->grab();  // lays the text out as shown, scrolled to the cursor
+      firstShown = line->cursorPositionAt(QPoint(0, line->height() / 2));
+      box->reject();
+    });
+    const WindowPrompts standard = WindowPrompts::Standard();
+    EXPECT_FALSE(standard.input(&f, title, QStringLiteral("Please input the URL below"), {}));
+    EXPECT_GE(size.width(), titleRoom) << size.width() << " x " << size.height();
+    EXPECT_EQ(firstShown, 0) << "the address is scrolled";
   }
 }
 

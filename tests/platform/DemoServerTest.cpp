@@ -134,6 +134,7 @@ TEST_F(DemoServerTest, EveryPageOfTheMakersSiteHasItsOwnPage) {
       {kBitcoinRatePagePath, "Bitcoin exchange rate calculator"},
       {kBitcoinTradePagePath, "Buy, sell, trade Bitcoin"},
       {kBitcoinNewsPagePath, "Bitcoin news"},
+      {kMicropaymentsPagePath, "Faucet micropayments"},
   };
   for (const auto& [path, title] : pages) {
     const HttpResult page = HttpGet(MakerServerUrl(path), test::kWholeAnswer);

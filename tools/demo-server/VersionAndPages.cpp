@@ -12,8 +12,8 @@ struct SitePage {
   const char* title;
 };
 
-// The maker's pages, each a small page of its own so the demo shows which
-// one was opened.
+// The maker's pages (the coin banners open the last one), each a small page
+// of its own so the demo shows which one was opened.
 constexpr SitePage kSitePages[] = {
     {"/trelio.php", "Korvane Trelio home page"},
     {"/mail.php", "Feedback"},
@@ -21,6 +21,7 @@ constexpr SitePage kSitePages[] = {
     {"/btc_rate.php", "Bitcoin exchange rate calculator"},
     {"/trade.php", "Buy, sell, trade Bitcoin"},
     {"/news.php", "Bitcoin news"},
+    {"/micropayments.php", "Faucet micropayments"},
 };
 
 std::string PageHtml(const SitePage& page) {

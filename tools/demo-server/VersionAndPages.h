@@ -1,5 +1,6 @@
 // The demo server's version.txt, whose answer a test or a demo chooses, and
-// the maker's pages that the about box and the main menu open.
+// the maker's pages that the about box, the main menu and the coin banners
+// open.
 #pragma once
 
 #include <httplib.h>

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "app/platform/AsciiCase.h"
+#include "app/platform/MakerServer.h"
 
 namespace trelio {
 
@@ -117,9 +119,13 @@ inline constexpr std::array<Coin, kCoinCount> kCoins = {{
 }};
 // clang-format on
 
-// The banners' micropayment service; "r" carries the maker's referral id.
-inline constexpr std::string_view kMicropaymentServiceUrl =
-    "https://micropayments.example/?r=korvane-trelio";
+// The banners' micropayment service, a page of the maker's server; "r"
+// carries the maker's referral id.
+inline constexpr std::string_view kMakerReferralId = "korvane-trelio";
+inline std::string MicropaymentServiceUrl() {
+  return MakerServerUrl(std::string(kMicropaymentsPagePath) +
+                        "?r=" + std::string(kMakerReferralId));
+}
 
 // The index into kCoins of a coin key (exact bytes), or -1.
 constexpr int CoinOfKey(std::string_view key) {
