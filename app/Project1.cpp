@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     TOKBottomDlg okBottomDlg(form1);
     TOKBottomDlg1 okBottomDlg1(form1);
 
-    SessionEndSignals sessionEnd([&form1] { form1.close(); });
+    SessionEndSignals sessionEnd([&form1] { form1.CloseAtSessionEnd(); });
     QObject::connect(&form1, &TForm1::Closed, &app, &QCoreApplication::quit);
     ExitOnFirstPaintWhenAsked(form1);
     // The browser engine starts once the window is on the screen: its start

@@ -136,6 +136,9 @@ class TForm1 : public QMainWindow {
   void FormCreate();
   void FormDestroy();
   void FormShow();
+  // A session end (SIGTERM, logout) closes the window; its exit saves are
+  // tried once and ask nothing, as nobody may be there to answer.
+  void CloseAtSessionEnd();
 
   // --- Start-up, shutdown and the minute ticker ---
  private:
@@ -574,8 +577,14 @@ class TForm1 : public QMainWindow {
   // when another program holds it.
   bool HoldDataFolder(const DataFiles& files);
   void LoadStartupIndex();
-  void SaveShutdownIndex();
-  void SaveShutdownSettings();
+  // The exit's saves; while one fails, the user is told why and asked
+  // whether to try it again.
+  void SaveAtExit();
+  // Each returns what could not be saved, in words; empty when all was.
+  QStringList SaveShutdownIndex();
+  QStringList SaveShutdownSettings();
+  // Cleared by a session end.
+  bool askAtExit_ = true;
 
   std::unique_ptr<SyncGate> syncGate_;
   StartupOptions startup_;
