@@ -54,8 +54,8 @@ void ReportShutdownError(const QString& error) {
   std::fprintf(stderr, "Korvane Trelio: %s\n", error.toLocal8Bit().constData());
 }
 
-// The files not saved, why (a failure met by several only once: a folder
-// that takes no file names none of them), and whether to try again.
+// The files not saved, why (a failure several share, as a folder that takes
+// no new file, said once), and whether to try again.
 QString ExitSaveQuestion(const QStringList& files, QStringList failures) {
   failures.removeDuplicates();
   QStringList lines{MessageQString(msgNotAllSavedAtExit) + QStringLiteral(": ") +
