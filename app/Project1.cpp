@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     }
     TForm1& form1 = windows->form1;
 
-    SessionEndSignals sessionEnd([&form1] { form1.close(); });
+    SessionEndSignals sessionEnd([&form1] { form1.CloseAtSessionEnd(); });
     QObject::connect(&form1, &TForm1::Closed, &app, &QCoreApplication::quit);
     ExitOnFirstPaintWhenAsked(form1);
     // The browser engine starts once the window is on the screen: its start

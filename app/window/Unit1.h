@@ -101,6 +101,9 @@ class TForm1 : public QMainWindow {
   // lets a program do it, a later start on the data folder brings it to the
   // front.
   void BringToFront();
+  // A session end (SIGTERM, logout) closes the window; its exit saves are
+  // tried once and ask nothing, as nobody may be there to answer.
+  void CloseAtSessionEnd();
 
   // What the dialogs ask of the window. Each dialog, made after the window,
   // attaches itself; the window forgets it when it goes.
@@ -579,8 +582,14 @@ class TForm1 : public QMainWindow {
 
   void RestoreWindowState();
   void LoadStartupIndex();
-  void SaveShutdownIndex();
-  void SaveShutdownSettings();
+  // The exit's saves; while one fails, the user is told why and asked
+  // whether to try it again.
+  void SaveAtExit();
+  // Each returns what could not be saved, in words; empty when all was.
+  QStringList SaveShutdownIndex();
+  QStringList SaveShutdownSettings();
+  // Cleared by a session end.
+  bool askAtExit_ = true;
 
   std::unique_ptr<SyncGate> syncGate_;
   StartupOptions startup_;

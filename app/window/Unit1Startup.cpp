@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSplitter>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -21,6 +23,7 @@
 #include "app/core/list/ListRowStyle.h"
 #include "app/core/settings/BrowserEmulation.h"
 #include "app/core/text/ErrorText.h"
+#include "app/core/text/Messages.h"
 #include "app/core/text/Numbers.h"
 #include "app/platform/DecimalSeparator.h"
 #include "app/platform/FileSystem.h"
@@ -44,10 +47,22 @@ QString OrDefault(const QString& folder, const QString& fallback) {
   return folder.isEmpty() ? fallback : folder;
 }
 
-// A failure at shutdown goes to stderr: the window is closed by then and the
-// loop has ended, and a modal box could hold up the end of a session.
+// Every failure at exit also goes to stderr, the log of a session's end,
+// where nobody is asked.
 void ReportShutdownError(const QString& error) {
   std::fprintf(stderr, "Korvane Trelio: %s\n", error.toLocal8Bit().constData());
+}
+
+// The files not saved, why (a failure several share, as a folder that takes
+// no new file, said once), and whether to try again.
+QString ExitSaveQuestion(const QStringList& files, QStringList failures) {
+  failures.removeDuplicates();
+  QStringList lines{MessageQString(msgNotAllSavedAtExit) + QStringLiteral(": ") +
+                    files.join(QStringLiteral(", ")) + QLatin1Char('.')};
+  for (const QString& failure : failures) lines << failure + QLatin1Char('.');
+  lines << MessageQString(msgTrySavingAgain) + QStringLiteral("? ") +
+               MessageQString(msgNoEndsLeavingFiles) + QLatin1Char('.');
+  return lines.join(QStringLiteral("\n\r"));
 }
 
 }  // namespace
@@ -104,6 +119,9 @@ void TForm1::FormCreate() {
   const IniFile ini = files_.settings.empty() ? IniFile() : IniFile::Load(files_.settings);
   settings_ = ReadAppSettings(ini, environment,
                               [this](const std::string& code) { ApplyLanguageSetting(code); });
+  // A file that is there but cannot be read is told, in the language just
+  // applied, so that it can be mended; it is never written over.
+  if (!ini.LoadError().ok()) ShowErrorBox(QString::fromUtf8(ErrorText(ini.LoadError())));
   if (!files_.settings.empty() && ini.LoadError().ok()) {
     settingsOnDisk_ = SettingsOnDisk(ini.Bytes());
     settingsWriter_ = std::make_unique<BackgroundWriter>();
@@ -242,8 +260,34 @@ void TForm1::FormDestroy() {
   if (recoveryWriter_) recoveryWriter_->Stop();
   if (settingsWriter_) settingsWriter_->Stop();
   // Then the index and the settings are saved.
-  SaveShutdownIndex();
-  SaveShutdownSettings();
+  SaveAtExit();
+}
+
+void TForm1::CloseAtSessionEnd() {
+  askAtExit_ = false;
+  close();
+}
+
+void TForm1::SaveAtExit() {
+  bool indexDue = indexLoaded_ && !index_.files.csv.empty();
+  bool settingsDue = settingsRestored_ && !files_.settings.empty();
+  while (indexDue || settingsDue) {
+    // Only what failed is tried again.
+    const QStringList indexFailures = indexDue ? SaveShutdownIndex() : QStringList();
+    const QStringList settingsFailures = settingsDue ? SaveShutdownSettings() : QStringList();
+    indexDue = !indexFailures.isEmpty();
+    settingsDue = !settingsFailures.isEmpty();
+    const QStringList failures = indexFailures + settingsFailures;
+    for (const QString& failure : failures) ReportShutdownError(failure);
+    if (failures.isEmpty() || !askAtExit_) return;
+    QStringList files;
+    if (indexDue) files << QFileInfo(QFile::decodeName(index_.files.csv.c_str())).fileName();
+    if (settingsDue) files << QFileInfo(QFile::decodeName(files_.settings.c_str())).fileName();
+    // The window is closed: the question stands alone. A session-end signal
+    // while it waits ends the program by its default action, as the
+    // program's handlers are gone by now, so no logout waits for an answer.
+    if (!prompts_.confirm(nullptr, ExitSaveQuestion(files, failures))) return;
+  }
 }
 
 void TForm1::KeepIndexForRecovery() {
@@ -258,33 +302,31 @@ void TForm1::KeepIndexForRecovery() {
                           });
 }
 
-void TForm1::SaveShutdownIndex() {
-  if (!indexLoaded_ || index_.files.csv.empty()) return;
+QStringList TForm1::SaveShutdownIndex() {
   try {
     SaveIndex(index_, index_.files.csv, true);
     RemoveRecoveryFile(index_.files);
+    return {};
   } catch (const std::exception& e) {
-    ReportShutdownError(ExceptionText(e));
+    QStringList failures{ExceptionText(e)};
     // The recovery file then keeps what index.csv could not take, for the
     // next start.
     const Outcome kept =
         WriteRecoveryFile(index_.files, IndexFileText(StringGrid1, SystemDecimalSeparator));
-    if (!kept.ok()) ReportShutdownError(SystemText(ErrorText(kept)));
+    if (!kept.ok()) failures << QString::fromUtf8(ErrorText(kept));
+    return failures;
   }
 }
 
-void TForm1::SaveShutdownSettings() {
-  if (!settingsRestored_ || files_.settings.empty()) return;
-  std::string error;
+QStringList TForm1::SaveShutdownSettings() {
   try {
     settings_ = WindowSettings();
     const Outcome saved = SaveAppSettings(files_.settings, settings_);
-    if (saved.ok()) return;
-    error = ErrorText(saved);
+    if (saved.ok()) return {};
+    return {QString::fromUtf8(ErrorText(saved))};
   } catch (const std::exception& e) {
-    error = e.what();
+    return {ExceptionText(e)};
   }
-  ReportShutdownError(SystemText(error));
 }
 
 AppSettings TForm1::WindowSettings() const {

@@ -1,10 +1,13 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 
 #include "app/core/claim/ClaimClock.h"
 #include "app/platform/IniFile.h"
@@ -12,6 +15,7 @@
 #include "app/widgets/CoinPanel.h"
 #include "app/widgets/FaucetListBox.h"
 #include "tests/support/EndedProcess.h"
+#include "tests/support/NotAFile.h"
 #include "tests/support/window/EventLoopWait.h"
 #include "tests/support/window/FormSteps.h"
 #include "tests/support/window/StartedWindow.h"
@@ -316,18 +320,79 @@ TEST_F(StartupTest, AfterAFailedLoadAWholeIndexCommandMakesTheExitSaveTheIndex) 
   EXPECT_TRUE(saved.readAll().contains("Added later"));
 }
 
-TEST_F(StartupTest, SettingsThatCannotBeWrittenAtExitAreReportedOnStderr) {
+TEST_F(StartupTest, SettingsThatCannotBeWrittenAtExitAreAskedAboutAndReportedOnStderr) {
   // A folder in the place of settings.ini: read as empty, never replaced.
   QDir().mkpath(Data("settings.ini"));
   Start();
-  EXPECT_TRUE(errors.isEmpty());
+  EXPECT_EQ(errors.size(), 1);  // told at the start
   ::testing::internal::CaptureStderr();
   Stop();
   const std::string reported = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(reported.find("settings.ini"), std::string::npos) << reported;
-  EXPECT_TRUE(errors.isEmpty());  // no box once the window has closed
+  ASSERT_EQ(questions.size(), 1);  // answered No
+  EXPECT_TRUE(questions[0].contains(Data("settings.ini"))) << questions[0].toStdString();
   EXPECT_TRUE(QFileInfo(Data("settings.ini")).isDir());
   EXPECT_TRUE(QFileInfo(Data("index.csv")).isFile());  // the index is saved all the same
+}
+
+// settings.ini that is there but cannot be read is told at the start, with
+// its path and why, so that it can be mended; the window starts with the
+// defaults and the file stays as it is.
+TEST_F(StartupTest, SettingsThatCannotBeReadAreToldAtTheStart) {
+  struct Case {
+    const char* name;
+    // Lays out settings.ini; what it returns lives until the window is gone.
+    std::function<std::shared_ptr<void>(const std::string& path)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a pipe",
+       [](const std::string& path) { return std::make_shared<test::PipeWithoutWriter>(path); },
+       "it is not a regular file"},
+      {"a link to an endless device",
+       [](const std::string& path) {
+         EXPECT_TRUE(test::LinkToEndlessDevice(path));
+         return nullptr;
+       },
+       "it is not a regular file"},
+      {"larger than 16 MiB",
+       [](const std::string& path) {
+         QFile file(QFile::decodeName(path.c_str()));
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         EXPECT_TRUE(file.resize(qint64(IniFile::kMaxFileBytes) + 1));
+         return nullptr;
+       },
+       "it is larger than 16 MiB"},
+      {"unreadable",
+       [](const std::string& path) {
+         Write(QFile::decodeName(path.c_str()), "[Addresses]\r\nBitcoin=1Own\r\n");
+         chmod(path.c_str(), 0);
+         return nullptr;
+       },
+       "Permission denied"},
+  };
+  QDir().mkpath(dataFolder);
+  const std::string path = QFile::encodeName(Data("settings.ini")).toStdString();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.reason) == "Permission denied" && geteuid() == 0) continue;  // root reads it
+    QFile::remove(Data("settings.ini"));
+    errors.clear();
+    const std::shared_ptr<void> kept = c.make(path);
+    struct stat before {};
+    ASSERT_EQ(lstat(path.c_str(), &before), 0);
+    Start();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot read \"") + Data("settings.ini") +
+                                     QStringLiteral("\": ") + QString::fromUtf8(c.reason)))
+        << errors[0].toStdString();
+    Stop();
+    struct stat after {};
+    ASSERT_EQ(lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+  }
 }
 
 TEST_F(StartupTest, WithoutAnIndexAnywhereTheEmptyIndexIsSaved) {

@@ -69,6 +69,10 @@ enum MessageId : uint16_t {
   msgCannotCreateDataFolder = 64993,
   msgUnknownError = 64994,
   msgBrowserHelperMissing = 64995,
+  // A save at exit that failed: the failures, then the question.
+  msgNotAllSavedAtExit = 65000,
+  msgTrySavingAgain = 65001,
+  msgNoEndsLeavingFiles = 65002,
   msgAlreadyRunning = 65030,
   msgNoDataFolderForIndex = 65031,
   msgNoDataFolderToClearIndex = 65032,

@@ -1,6 +1,7 @@
 // A main window started from files the test lays out: a program folder, a
 // working folder and the data folder under this test's own XDG_DATA_HOME,
-// the fake browser, a given screen, and the error box recorded.
+// the fake browser, a given screen, and the error box and the questions
+// recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,6 +46,12 @@ class StartedWindowTest : public ::testing::Test {
 
   TForm1& Start() {
     form = std::make_unique<TForm1>(browsers, options);
+    // A question, at exit say, is recorded and answered No unless the test
+    // answers it itself.
+    form->UserPrompts().confirm = [this](QWidget*, const QString& question) {
+      questions << question;
+      return false;
+    };
     form->show();
     QCoreApplication::processEvents();
     return *form;
@@ -101,6 +108,7 @@ class StartedWindowTest : public ::testing::Test {
   std::unique_ptr<TOKBottomDlg> progress;
   std::unique_ptr<TOKBottomDlg1> settings;
   QStringList errors;
+  QStringList questions;
 };
 
 }  // namespace trelio::test

@@ -60,8 +60,15 @@ class WindowFixture : public ::testing::Test {
     QCoreApplication::processEvents();
   }
   void TearDown() override {
-    if (form)
+    if (form) {
       for (QMenu* menu : form->findChildren<QMenu*>()) menu->close();
+      // A save that fails at exit, in a folder a test broke, asks whether
+      // to try again: No, so the test ends.
+      form->UserPrompts().confirm = [this](QWidget*, const QString& question) {
+        questions << question;
+        return false;
+      };
+    }
     form.reset();
   }
 
