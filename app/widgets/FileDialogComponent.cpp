@@ -12,7 +12,9 @@ namespace {
 // dates in the default locale, which follows the program's language (the
 // model writes them in the system's), and the kinds of what is no file in
 // Qt's own words (its catalogs lack those of the model for folders, drives
-// and links; the dialog's have them).
+// and links; the dialog's have them). Sizes count in units of 1024 with the
+// locale's traditional names (kB, MB; кБ, МБ): its data has those in Russian
+// letters, where the IEC units ("KiB") would stay English.
 class FileListInLanguage : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
@@ -24,7 +26,9 @@ class FileListInLanguage : public QIdentityProxyModel {
     const QModelIndex source = mapToSource(index);
     switch (index.column()) {
       case kSize:
-        if (!files->isDir(source)) return QLocale().formattedDataSize(files->size(source));
+        if (!files->isDir(source))
+          return QLocale().formattedDataSize(files->size(source), 2,
+                                             QLocale::DataSizeTraditionalFormat);
         break;
       case kType:
         if (!files->fileInfo(source).isFile()) {

@@ -41,8 +41,8 @@ void ExpectTexts(const DialogTexts& shown, const DialogTexts& expected) {
 
 const DialogTexts& Russian() {
   static const DialogTexts texts = {
-      Ru("Компьютер"), Ru("1,31 KiB"), Ru("Документ CSV"), Ru("12.12.2026 15:32"),
-      Ru("Папка"),     Ru("Открыть"),  Ru("Отмена")};
+      Ru("Компьютер"), Ru("1,31 кБ"), Ru("Документ CSV"), Ru("12.12.2026 15:32"),
+      Ru("Папка"),     Ru("Открыть"), Ru("Отмена")};
   return texts;
 }
 
@@ -53,7 +53,7 @@ DialogTexts English() {
       system.language() == QLocale::English && system.territory() != QLocale::UnitedStates;
   const QDateTime modified(QDate(2026, 12, 12), QTime(15, 32));
   return {QStringLiteral("Computer"),
-          QStringLiteral("1.31 KiB"),
+          QStringLiteral("1.31 kB"),
           QStringLiteral("CSV document"),
           ownEnglish ? system.toString(modified, QLocale::ShortFormat)
                      : QStringLiteral("12/12/26 3:32 PM"),
