@@ -157,7 +157,7 @@ TEST_F(IndexCommandsWindowTest, AnUpdateFailingHalfWayStillRefillsTheList) {
   QMetaObject::invokeMethod(
       form.get(), [&] { form->IndexAndFiles().files = IndexFilePaths::InFolder(data / "missing"); },
       Qt::QueuedConnection);
-  EXPECT_THROW(test::Trigger(*form, "Load2"), EInOutError);
+  EXPECT_THROW(FormSteps::Load2Click(*form), EInOutError);
   EXPECT_EQ(ListedNames(), std::vector<std::string>{"Moon"});
   EXPECT_EQ(test::Widget<FaucetListBox>(*form, "ListBox1")->Row(0), &moon);
   EXPECT_TRUE(test::Widget<FaucetListBox>(*form, "ListBox1")->updatesEnabled());
@@ -184,7 +184,7 @@ TEST_F(IndexCommandsWindowTest, ClearAsksEvenWhenEmptyAndSavesTheEmptyIndex) {
 TEST_F(IndexCommandsWindowTest, FailedClearStillRefillsTheList) {
   BrowseMoon();
   form->IndexAndFiles().files = IndexFilePaths::InFolder(data / "missing");
-  EXPECT_THROW(test::Trigger(*form, "ClearIndex1"), EInOutError);
+  EXPECT_THROW(FormSteps::ClearIndex1Click(*form), EInOutError);
   EXPECT_EQ(form->Rows().RowCount(), 1);
   EXPECT_EQ(test::Widget<FaucetListBox>(*form, "ListBox1")->count(), 0);
 }

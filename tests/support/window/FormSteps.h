@@ -35,6 +35,12 @@ class FormSteps {
     return form.ChromiumBeforePopup(targetUrl);
   }
 
+  // Index commands whose failure a test catches: an exception must not
+  // unwind through Qt's frames (QAction::activate), which have no cleanup
+  // for it and would leave their guards behind.
+  static void Load2Click(TForm1& form) { form.Load2Click(); }
+  static void ClearIndex1Click(TForm1& form) { form.ClearIndex1Click(); }
+
   static bool FirstShow(const TForm1& form) { return form.FirstShow; }
   static bool LockForUpdate(const TForm1& form) { return form.LockForUpdate; }
   static const QString& SortDescription(const TForm1& form) { return form.SortDescription; }
