@@ -147,8 +147,7 @@ TEST(LocaleInfoTest, DefaultAnsiCodePageIsWindowsAnswer) {
       {1156, 1252},  // Alsatian
       {2128, 0},     // Mongolian in its traditional script
       {1104, 1251},  // Mongolian in Cyrillic
-      {1033, 1252},
-      {1049, 1251},
+      {1033, 1252}, {1049, 1251},
   };
   for (const auto& c : cases) EXPECT_EQ(LocaleDefaultAnsiCodePage(c.lcid), c.codePage) << c.lcid;
 }
