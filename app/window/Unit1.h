@@ -507,10 +507,10 @@ class TForm1 : public QMainWindow {
   // Each tick writes changed settings to settings.ini, so that a crash
   // loses a minute at most.
   void KeepSettingsOnDisk();
-  // How a write of the tick went: a failure is put in front of the list's
-  // status text once (`shown` keeps it), not at every tick that fails again;
-  // once a write succeeds, the status text is renewed if it still shows it.
-  void TellTickWrite(QString& shown, const Outcome& written);
+  // What a write of the tick has for the user: a run of failures is put in
+  // front of the list's status text once (`shown` keeps it); once a write
+  // succeeds, the status text is renewed if it still shows it.
+  void TellTickWrite(QString& shown, const Outcome& written, HandedOutWrites::News news);
   // A failure in front of the list's status text: the download's, a tick's
   // write.
   void ShowFailureInFrontOfStatus(const QString& failure);

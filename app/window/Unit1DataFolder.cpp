@@ -28,24 +28,27 @@ void TForm1::KeepSettingsOnDisk() {
   settingsWriter_->Post(
       [path = files_.settings, now = std::move(now)] { return SaveAppSettings(path, now); },
       [this, write = settingsOnDisk_.HandedOut()](const Outcome& written) {
-        if (!written.ok()) settingsOnDisk_.WriteFailed(write);
-        TellTickWrite(settingsFailureShown_, written);
+        TellTickWrite(settingsFailureShown_, written,
+                      settingsOnDisk_.Answered(write, written.ok()));
       });
 }
 
-void TForm1::TellTickWrite(QString& shown, const Outcome& written) {
-  if (!written.ok()) {
-    if (!shown.isEmpty()) return;
-    shown = QString::fromUtf8(ErrorText(written));
-    ShowFailureInFrontOfStatus(shown);
-    return;
+void TForm1::TellTickWrite(QString& shown, const Outcome& written, HandedOutWrites::News news) {
+  switch (news) {
+    case HandedOutWrites::News::Failed:
+      shown = QString::fromUtf8(ErrorText(written));
+      ShowFailureInFrontOfStatus(shown);
+      break;
+    case HandedOutWrites::News::Recovered:
+      // A rebuild of the list, or a later failure put in front, has renewed
+      // it already.
+      if (StatusBar2->PanelText(0).startsWith(shown + QString::fromLatin1(kDownloadErrorSeparator)))
+        RenewListStatusText();
+      shown.clear();
+      break;
+    case HandedOutWrites::News::None:
+      break;
   }
-  if (shown.isEmpty()) return;
-  // A rebuild of the list, or a later failure put in front, has renewed it
-  // already.
-  if (StatusBar2->PanelText(0).startsWith(shown + QString::fromLatin1(kDownloadErrorSeparator)))
-    RenewListStatusText();
-  shown.clear();
 }
 
 }  // namespace trelio

@@ -297,8 +297,8 @@ void TForm1::KeepIndexForRecovery() {
   if (std::optional<std::string> text = indexRecovery_.ChangedText(index_))
     recoveryWriter_->Post(index_.files, std::move(*text),
                           [this, write = indexRecovery_.HandedOut()](const Outcome& written) {
-                            if (!written.ok()) indexRecovery_.WriteFailed(write);
-                            TellTickWrite(recoveryFailureShown_, written);
+                            TellTickWrite(recoveryFailureShown_, written,
+                                          indexRecovery_.Answered(write, written.ok()));
                           });
 }
 

@@ -56,7 +56,7 @@ class TickWriteRetryTest : public test::IndexFolderTest {
            return recovery.HandedOut();
          },
          [this] { return WriteRecoveryFile(state.files, *recoveryText); },
-         [this](uint64_t write) { recovery.WriteFailed(write); },
+         [this](uint64_t write) { recovery.Answered(write, false); },
          "bitcoin;One;http://one.example/;;;1;"},
         {"settings.ini", settingsPath, [this] { settings.addresses[0] += "1"; },
          [this]() -> std::optional<uint64_t> {
@@ -64,7 +64,7 @@ class TickWriteRetryTest : public test::IndexFolderTest {
            return settingsOnDisk.HandedOut();
          },
          [this] { return SaveAppSettings(settingsPath, settings); },
-         [this](uint64_t write) { settingsOnDisk.WriteFailed(write); }, "Bitcoin=1Old1\r\n"},
+         [this](uint64_t write) { settingsOnDisk.Answered(write, false); }, "Bitcoin=1Old1\r\n"},
     };
   }
 

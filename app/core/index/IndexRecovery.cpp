@@ -8,17 +8,13 @@ namespace trelio {
 
 std::optional<std::string> IndexRecovery::ChangedText(const IndexState& state) {
   const uint64_t now = state.index.ChangeCount();
-  if (lastAt_ == now && !retry_) return std::nullopt;
+  if (lastAt_ == now && !writes_.Due()) return std::nullopt;
   std::string text = IndexFileText(state.index, state.systemDecimalSeparator);
   lastAt_ = now;
-  if (text == last_ && !retry_) return std::nullopt;
+  if (text == last_ && !writes_.Due()) return std::nullopt;
   last_ = text;
-  Supersede();
+  writes_.HandOut();
   return text;
-}
-
-void IndexRecovery::WriteFailed(uint64_t write) {
-  if (write == handedOut_) retry_ = true;
 }
 
 Outcome WriteRecoveryFile(const IndexFilePaths& files, std::string_view bytes) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/core/index/IndexFile.h"
+#include "app/platform/HandedOutWrites.h"
 #include "app/platform/Outcome.h"
 
 namespace trelio {
@@ -21,7 +22,7 @@ class IndexRecovery {
   void Stored(const FaucetIndex& index, std::string text) {
     last_ = std::move(text);
     lastAt_ = index.ChangeCount();
-    Supersede();
+    writes_.HandOut();
   }
   // The index just loaded from `file`, which needs no copy: the bytes of the
   // file will do, without writing the index out again. Where the load changed
@@ -30,31 +31,25 @@ class IndexRecovery {
   void Loaded(const FaucetIndex& index, LoadedIndexFile file) {
     last_ = std::move(file.bytes);
     lastAt_ = file.writtenAsRead ? std::optional<uint64_t>(index.ChangeCount()) : std::nullopt;
-    Supersede();
+    writes_.HandOut();
   }
   // The bytes of the index when they differ from the last ones stored or
   // handed out, which they then become, or when the write of those failed;
   // nothing when the index is unchanged. The index is written out only when
   // it has been edited since. A text handed out is write number HandedOut().
   std::optional<std::string> ChangedText(const IndexState& state);
-  uint64_t HandedOut() const { return handedOut_; }
-  // Write number `write` failed: the recovery file does not hold its text.
-  // Unless a newer text was handed out or stored since, the next check hands
-  // the index out again.
-  void WriteFailed(uint64_t write);
-
- private:
-  // An answer of a write handed out before is no news any more.
-  void Supersede() {
-    ++handedOut_;
-    retry_ = false;
+  uint64_t HandedOut() const { return writes_.Newest(); }
+  // How write number `write` went. After a failure, unless a newer text was
+  // handed out or stored since, the next check hands the index out again.
+  HandedOutWrites::News Answered(uint64_t write, bool succeeded) {
+    return writes_.Answered(write, succeeded);
   }
 
+ private:
   std::string last_;
   // The change count of the index whose text `last_` is; none when unknown.
   std::optional<uint64_t> lastAt_;
-  uint64_t handedOut_ = 0;
-  bool retry_ = false;
+  HandedOutWrites writes_;
 };
 
 // Replaces the recovery file with bytes, whole or not at all.

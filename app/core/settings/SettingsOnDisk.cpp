@@ -6,15 +6,10 @@ namespace trelio {
 
 bool SettingsOnDisk::Changed(const AppSettings& settings) {
   std::string bytes = SettingsFileBytes(bytes_, settings);
-  if (bytes == bytes_ && !retry_) return false;
+  if (bytes == bytes_ && !writes_.Due()) return false;
   bytes_ = std::move(bytes);
-  retry_ = false;
-  ++handedOut_;
+  writes_.HandOut();
   return true;
-}
-
-void SettingsOnDisk::WriteFailed(uint64_t write) {
-  if (write == handedOut_) retry_ = true;
 }
 
 }  // namespace trelio

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/core/settings/AppSettings.h"
+#include "app/platform/HandedOutWrites.h"
 
 namespace trelio {
 
@@ -19,15 +20,17 @@ class SettingsOnDisk {
   // will hold once the write handed out last is done), or when that write
   // failed: they are then handed out, as write number HandedOut().
   bool Changed(const AppSettings& settings);
-  uint64_t HandedOut() const { return handedOut_; }
-  // Write number `write` failed. Unless a newer one was handed out since, which
-  // writes the whole settings again, the next check hands them out once more.
-  void WriteFailed(uint64_t write);
+  uint64_t HandedOut() const { return writes_.Newest(); }
+  // How write number `write` went. After a failure, unless a newer one was
+  // handed out since, which writes the whole settings again, the next check
+  // hands them out once more.
+  HandedOutWrites::News Answered(uint64_t write, bool succeeded) {
+    return writes_.Answered(write, succeeded);
+  }
 
  private:
   std::string bytes_;
-  uint64_t handedOut_ = 0;
-  bool retry_ = false;
+  HandedOutWrites writes_;
 };
 
 }  // namespace trelio
