@@ -7,7 +7,6 @@
 #include "app/core/settings/LanguageSetting.h"
 #include "app/core/text/Messages.h"
 #include "app/platform/LocaleInfo.h"
-#include "app/platform/UserFolders.h"
 #include "app/program/Application.h"
 #include "app/program/SessionEndSignals.h"
 #include "app/program/ToolkitLanguage.h"
@@ -48,10 +47,7 @@ ProgramWindows::ProgramWindows(EmbeddedBrowserFactory& browsers, StartupOptions 
 
 std::unique_ptr<ProgramWindows> OpenProgramWindows(EmbeddedBrowserFactory& browsers,
                                                    StartupOptions options) {
-  const QString programFolder = options.programFolder.isEmpty()
-                                    ? QCoreApplication::applicationDirPath()
-                                    : options.programFolder;
-  DataFolderChoice folder = ChooseDataFolder(PathBytes(programFolder), AppDataFolder());
+  DataFolderChoice folder = options.DataFolder();
   FolderLock lock;
   if (folder.error.empty()) {
     FolderLockAttempt attempt = LockFile(DataFilesIn(folder.folder).lock);

@@ -29,6 +29,12 @@ struct StartupOptions {
   // "Now" of the claim schedule; empty: the local wall clock.
   LocalClock clock;
   TickerTiming ticker;
+
+  // programFolder, else the executable's.
+  QString ProgramFolder() const;
+  // dataFolder, else the one the program folder and the user's
+  // application-data folder choose.
+  DataFolderChoice DataFolder() const;
 };
 
 }  // namespace trelio

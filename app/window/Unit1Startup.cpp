@@ -92,11 +92,7 @@ void TForm1::FormCreate() {
   LoadBitmaps();
 
   // The data folder, its files, the first-run copy.
-  const QString programFolder =
-      OrDefault(startup_.programFolder, QCoreApplication::applicationDirPath());
-  const DataFolderChoice folder = startup_.dataFolder
-                                      ? *startup_.dataFolder
-                                      : ChooseDataFolder(PathBytes(programFolder), AppDataFolder());
+  const DataFolderChoice folder = startup_.DataFolder();
   if (!folder.error.empty()) {
     // Nothing is read from or written to a folder that cannot be used.
     ShowErrorBox(SystemText(folder.error));
@@ -104,7 +100,7 @@ void TForm1::FormCreate() {
     files_ = DataFilesIn(folder.folder);
     index_.files = files_.index;
     RemoveInterruptedSaves(files_);
-    const FirstRunCopy copy = CopyFirstRunSettings(folder, PathBytes(programFolder));
+    const FirstRunCopy copy = CopyFirstRunSettings(folder, PathBytes(startup_.ProgramFolder()));
     if (!copy.error.empty()) ShowErrorBox(SystemText(copy.error));
   }
 
