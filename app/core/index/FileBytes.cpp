@@ -42,9 +42,13 @@ Outcome CheckIndexFileSize(const std::string& path, std::string_view bytes) {
   return checked;
 }
 
+Outcome WriteIndexFileAtomic(const std::string& path, std::string_view bytes) {
+  const Outcome checked = CheckIndexFileSize(path, bytes);
+  return checked.ok() ? WriteFileAtomic(path, bytes) : checked;
+}
+
 void ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  Outcome written = CheckIndexFileSize(path, bytes);
-  if (written.ok()) written = WriteFileAtomic(path, bytes);
+  const Outcome written = WriteIndexFileAtomic(path, bytes);
   if (!written.ok()) throw EInOutError(ErrorText(written), path);
 }
 

@@ -32,6 +32,10 @@ std::string ReadWholeFile(const std::string& path);
 // kMaxIndexFileBytes, which a read would refuse: nothing is then written.
 Outcome CheckIndexFileSize(const std::string& path, std::string_view bytes);
 
+// Replaces the index file `path` with `bytes` as WriteFileAtomic does, once
+// CheckIndexFileSize lets it.
+Outcome WriteIndexFileAtomic(const std::string& path, std::string_view bytes);
+
 // Replaces the file with `bytes`: written to a new file in the same folder,
 // flushed to disk and renamed over the target, so that at every moment the
 // target holds either its old or its new content. An existing target keeps

@@ -1,7 +1,6 @@
 #include "app/core/index/IndexRecovery.h"
 
 #include "app/core/index/FileBytes.h"
-#include "app/platform/AtomicFile.h"
 #include "app/platform/FileSystem.h"
 
 namespace trelio {
@@ -18,8 +17,7 @@ std::optional<std::string> IndexRecovery::ChangedText(const IndexState& state) {
 }
 
 Outcome WriteRecoveryFile(const IndexFilePaths& files, std::string_view bytes) {
-  const Outcome checked = CheckIndexFileSize(files.recovery, bytes);
-  return checked.ok() ? WriteFileAtomic(files.recovery, bytes) : checked;
+  return WriteIndexFileAtomic(files.recovery, bytes);
 }
 
 void RemoveRecoveryFile(const IndexFilePaths& files) { DeleteFileIfPresent(files.recovery); }
